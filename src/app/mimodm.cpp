@@ -1,0 +1,10 @@
+#include "mimodm.h"
+
+#include <QDialog>
+
+std::unique_ptr<QDialog> CreateMainDialog()
+{
+    auto Dialog = std::make_unique<QDialog>();
+    Dialog->setWindowTitle(QStringLiteral("UlvMimo"));
+    return Dialog;
+}

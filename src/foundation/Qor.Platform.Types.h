@@ -1,0 +1,13 @@
+// Scalar types of the component platform, mapped to C++.
+#pragma once
+
+#include <cstdint>
+#include <limits>
+
+// The 80-bit x87 extended type in which the engine computes: 64-bit significand, 15-bit exponent.
+using Extended = long double;
+static_assert(std::numeric_limits<Extended>::digits == 64,
+              "Extended must be the 80-bit x87 type with a 64-bit significand");
+static_assert(std::numeric_limits<Extended>::max_exponent == 16384,
+              "Extended must have a 15-bit exponent");
+static_assert(std::numeric_limits<double>::is_iec559, "Double must be IEEE 754 binary64");

@@ -1,0 +1,98 @@
+// Floating-point faults arrive as exceptions with their messages; harmless flags do not.
+#include <Qor.Nullable.h>
+#include <Qor.Platform.Exceptions.h>
+#include <Qor.Platform.Types.h>
+
+#include "QorTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <functional>
+
+namespace {
+
+// Operands are laundered so that the operation happens at run time, not in the compiler.
+Extended Divide(Extended A, Extended B)
+{
+    return CheckedFloat([&] {
+        FloatBarrier(A);
+        FloatBarrier(B);
+        return A / B;
+    });
+}
+
+Extended Multiply(Extended A, Extended B)
+{
+    return CheckedFloat([&] {
+        FloatBarrier(A);
+        FloatBarrier(B);
+        return A * B;
+    });
+}
+
+template <typename E> void ExpectFault(const std::function<void()>& Op, const char16_t* Message)
+{
+    try {
+        Op();
+        ADD_FAILURE() << "no exception";
+    } catch (const E& Error) {
+        EXPECT_EQ(Error.Message(), QString::fromUtf16(Message));
+        EXPECT_NE(dynamic_cast<const EMathError*>(&Error), nullptr);
+    }
+}
+
+TEST(FloatFaults, ArriveAsTheirExceptions)
+{
+    const Extended Huge = std::numeric_limits<Extended>::max();
+    ExpectFault<EOverflow>([&] { Multiply(Huge, 2); }, u"Floating point overflow");
+    ExpectFault<EZeroDivide>([] { Divide(1, 0); }, u"Floating point division by zero");
+    ExpectFault<EInvalidOp>([] { Divide(0, 0); }, u"Invalid floating point operation");
+    ExpectFault<EInvalidOp>(
+        [] {
+            CheckedFloat([] {
+                Extended Minus = -1;
+                FloatBarrier(Minus);
+                return std::sqrt(Minus);
+            });
+        },
+        u"Invalid floating point operation");
+}
+
+TEST(FloatFaults, UnderflowAndInexactAreIgnored)
+{
+    const Extended Tiny = std::numeric_limits<Extended>::min();
+    EXPECT_NO_THROW(EXPECT_EQ(Multiply(Tiny, Tiny), 0));
+    EXPECT_NO_THROW(EXPECT_NEAR(static_cast<double>(Divide(1, 3)), 1.0 / 3, 1e-15));
+    EXPECT_NO_THROW(Divide(Tiny, 3));
+}
+
+TEST(FloatFaults, AFaultDoesNotLeakIntoTheNextCheck)
+{
+    EXPECT_THROW(Divide(1, 0), EZeroDivide);
+    EXPECT_NO_THROW(EXPECT_EQ(Divide(6, 3), 2));
+}
+
+TEST(FloatFaults, ExtendedIsTheEightyBitType)
+{
+    // 2^63 + 1 is exact only with a 64-bit significand.
+    Extended X = 9223372036854775808.0L;
+    FloatBarrier(X);
+    EXPECT_NE(X + 1, X);
+}
+
+TEST(NullableValue, ReadingNullRaisesFieldIsNull)
+{
+    const Nullable<int> Null;
+    try {
+        (void)Null.Value();
+        ADD_FAILURE() << "no exception";
+    } catch (const Exception& Error) {
+        EXPECT_EQ(Error.Message(), u"Field is Null");
+    }
+    EXPECT_EQ(Null.ValueOr(5), 5);
+    EXPECT_EQ(Nullable<int>(3).Value(), 3);
+    EXPECT_NE(Nullable<int>(3), Null);
+}
+
+} // namespace
