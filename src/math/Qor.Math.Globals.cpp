@@ -1,0 +1,1 @@
+#include "Qor.Math.Globals.h"
