@@ -1,4 +1,5 @@
 // The record of regional conventions that every formatting and reading routine takes.
+// A default-constructed record holds invariant conventions (".", ",", English names).
 #pragma once
 
 #include <QChar>
@@ -76,6 +77,16 @@ struct TFormatSettings {
     // Every field above except LocaleName, texts compared exactly.
     friend bool operator==(const TFormatSettings& A, const TFormatSettings& B);
 };
+
+class QLocale;
+
+// The conventions of a Qt locale: separators, currency text, decimals and layouts (derived from
+// how the locale writes 1234.5 and -1234.5), date and time texts, month and day names.
+TFormatSettings FormatSettingsFromLocale(const QLocale& Locale);
+
+// The conventions of a named locale ("de_DE", "de-DE"); an empty name means the user's own.
+// A name Qt has no data for yields what Qt gives for it.
+TFormatSettings LocaleFormatSettings(const QString& Name);
 
 // The process-wide regional settings, filled from the user's locale at start.
 extern TFormatSettings FormatSettings;
