@@ -48,6 +48,14 @@ std::int64_t TruncateToInt64(Extended X)
     return static_cast<std::int64_t>(X);
 }
 
+// Neither definitely greater nor definitely less: against 0 the tolerance is a tenth of |X|, so
+// near 0 this holds only for 0 itself and the floor and ceiling are exact.
+bool IsWithinTolerance(Extended Integer, Extended X)
+{
+    return !DefinitelyGreater(Integer, X, RelativeTolerance) &&
+           !DefinitelyLess(Integer, X, RelativeTolerance);
+}
+
 // |N| without overflow: -2^31 has no 32-bit opposite.
 std::uint32_t Magnitude(std::int32_t N)
 {
@@ -131,21 +139,23 @@ Extended RoundToPlaces(Extended X, std::int32_t Places)
     return CheckedDiv(std::trunc(Shifted), Scale);
 }
 
+// The integer X lies within the relative tolerance of, if there is one; otherwise the exact floor
+// or ceiling. Shifting X by X * 1E-17 before truncating it gives the same below 1E17, but there
+// the shift passes the next integer: the floor of 2E17 would come out as 2E17 + 1.
 std::int64_t TolerantFloor(Extended X)
 {
-    std::int64_t R = TruncateToInt64(CheckedAdd(X, X * RelativeTolerance));
-    // R lies within about one of X, so R is never the lowest Int64 when this holds.
-    if (DefinitelyGreater(static_cast<Extended>(R), X, RelativeTolerance))
-        --R;
-    return R;
+    const Extended Nearest = std::nearbyint(X);
+    if (IsWithinTolerance(Nearest, X))
+        return TruncateToInt64(Nearest);
+    return TruncateToInt64(std::floor(X));
 }
 
 std::int64_t TolerantCeiling(Extended X)
 {
-    std::int64_t R = TruncateToInt64(CheckedAdd(X, X * RelativeTolerance));
-    if (DefinitelyLess(static_cast<Extended>(R), X, RelativeTolerance))
-        ++R;
-    return R;
+    const Extended Nearest = std::nearbyint(X);
+    if (IsWithinTolerance(Nearest, X))
+        return TruncateToInt64(Nearest);
+    return TruncateToInt64(std::ceil(X));
 }
 
 Extended RaiseToInteger(Extended X, std::int32_t N)

@@ -54,7 +54,7 @@ Extended RoundToPlaces(Extended X, std::int32_t Places);
 // Floor and ceiling that treat a value within the relative tolerance 1E-17 of an integer as that
 // integer; near 0 they are exact.
 //   TolerantFloor(2.999999999999999999) == 3, TolerantFloor(-1E-30) == -1,
-//   TolerantCeiling(0.3) == 1
+//   TolerantCeiling(0.3) == 1, TolerantFloor(2E17) == 2E17
 // Raise EInvalidOp when the result does not fit a 64-bit integer (TolerantFloor(1E19)).
 std::int64_t TolerantFloor(Extended X);
 std::int64_t TolerantCeiling(Extended X);
