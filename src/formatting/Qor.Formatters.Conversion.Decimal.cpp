@@ -1,0 +1,403 @@
+// The 18-digit decimal expansion. A value m * 2^e is scaled by 10^s into [10^17, 10^18) with a
+// 128-bit approximation of 10^s; the product is accurate to far better than 2^-60 of a unit, so
+// its rounding is certain unless the fraction lies that close to one half. Then, and only then,
+// the scaled value is computed exactly with big integers.
+#include "Qor.Formatters.Conversion.Decimal.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstring>
+#include <vector>
+
+namespace QorConversion {
+namespace {
+
+using u128 = unsigned __int128;
+
+struct TPower128 {
+    std::uint64_t Hi;
+    std::uint64_t Lo;
+    int Exp;
+};
+
+#include "Qor.Formatters.Conversion.Powers.inc"
+
+constexpr std::uint64_t Ten17 = 100000000000000000ull;
+constexpr std::uint64_t Ten18 = 1000000000000000000ull;
+
+constexpr auto Pow5Table = [] {
+    std::array<std::uint64_t, PowerStep> T{};
+    T[0] = 1;
+    for (int I = 1; I < PowerStep; ++I)
+        T[I] = T[I - 1] * 5;
+    return T;
+}();
+
+// v = Mantissa * 2^Exponent with the top bit of Mantissa set.
+struct TBinary {
+    std::uint64_t Mantissa;
+    int Exponent;
+};
+
+TBinary Normalized(std::uint64_t M, int E)
+{
+    if (M == 0) // an x87 pseudo-zero; never the result of arithmetic
+        return {0, 0};
+    const int Shift = std::countl_zero(M);
+    return {M << Shift, E - Shift};
+}
+
+TBinary Decompose(double Value)
+{
+    const auto Bits = std::bit_cast<std::uint64_t>(Value);
+    const int BiasedExp = static_cast<int>((Bits >> 52) & 0x7FF);
+    const std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);
+    if (BiasedExp == 0)
+        return Normalized(Fraction, -1074);
+    return Normalized(Fraction | (std::uint64_t{1} << 52), BiasedExp - 1075);
+}
+
+TBinary Decompose(Extended Value)
+{
+    // x87 layout: 64-bit significand with explicit integer bit, then sign and 15-bit exponent.
+    std::uint64_t M;
+    std::uint16_t SignExp;
+    std::memcpy(&M, &Value, sizeof M);
+    std::memcpy(&SignExp, reinterpret_cast<const char*>(&Value) + 8, sizeof SignExp);
+    const int BiasedExp = SignExp & 0x7FFF;
+    return Normalized(M, (BiasedExp == 0 ? 1 : BiasedExp) - 16383 - 63);
+}
+
+// floor(log10(2^B)) for |B| < 2^20.
+int FloorLog10Pow2(int B)
+{
+    return static_cast<int>((static_cast<std::int64_t>(B) * 1292913986) >> 32);
+}
+
+int FloorDiv(int A, int B)
+{
+    return A / B - ((A % B != 0) && ((A < 0) != (B < 0)));
+}
+
+// ---- exact path -----------------------------------------------------------------------------
+
+// Unsigned big integer, 32-bit limbs, least significant first.
+class TBig {
+public:
+    explicit TBig(std::uint64_t V)
+    {
+        FLimbs.push_back(static_cast<std::uint32_t>(V));
+        FLimbs.push_back(static_cast<std::uint32_t>(V >> 32));
+        Trim();
+    }
+
+    void MulSmall(std::uint32_t F)
+    {
+        std::uint64_t Carry = 0;
+        for (auto& L : FLimbs) {
+            const std::uint64_t P = std::uint64_t{L} * F + Carry;
+            L = static_cast<std::uint32_t>(P);
+            Carry = P >> 32;
+        }
+        if (Carry)
+            FLimbs.push_back(static_cast<std::uint32_t>(Carry));
+    }
+
+    void MulPow5(int N)
+    {
+        for (; N >= 13; N -= 13)
+            MulSmall(1220703125u); // 5^13
+        if (N > 0)
+            MulSmall(static_cast<std::uint32_t>(Pow5Table[static_cast<std::size_t>(N)]));
+    }
+
+    void ShiftLeft(int N)
+    {
+        const int Words = N / 32;
+        const int Bits = N % 32;
+        if (Bits) {
+            std::uint32_t Carry = 0;
+            for (auto& L : FLimbs) {
+                const std::uint32_t Next = L >> (32 - Bits);
+                L = (L << Bits) | Carry;
+                Carry = Next;
+            }
+            if (Carry)
+                FLimbs.push_back(Carry);
+        }
+        FLimbs.insert(FLimbs.begin(), static_cast<std::size_t>(Words), 0u);
+    }
+
+    void ShiftRight1()
+    {
+        for (std::size_t I = 0; I < FLimbs.size(); ++I) {
+            const std::uint32_t High = I + 1 < FLimbs.size() ? FLimbs[I + 1] << 31 : 0;
+            FLimbs[I] = (FLimbs[I] >> 1) | High;
+        }
+        Trim();
+    }
+
+    friend int Compare(const TBig& A, const TBig& B)
+    {
+        if (A.FLimbs.size() != B.FLimbs.size())
+            return A.FLimbs.size() < B.FLimbs.size() ? -1 : 1;
+        for (std::size_t I = A.FLimbs.size(); I-- > 0;)
+            if (A.FLimbs[I] != B.FLimbs[I])
+                return A.FLimbs[I] < B.FLimbs[I] ? -1 : 1;
+        return 0;
+    }
+
+    // *this -= B, with *this >= B.
+    void Subtract(const TBig& B)
+    {
+        std::int64_t Borrow = 0;
+        for (std::size_t I = 0; I < FLimbs.size(); ++I) {
+            std::int64_t D = std::int64_t{FLimbs[I]} - Borrow -
+                             (I < B.FLimbs.size() ? std::int64_t{B.FLimbs[I]} : 0);
+            Borrow = D < 0;
+            FLimbs[I] = static_cast<std::uint32_t>(D + (Borrow << 32));
+        }
+        Trim();
+    }
+
+private:
+    void Trim()
+    {
+        while (!FLimbs.empty() && FLimbs.back() == 0)
+            FLimbs.pop_back();
+    }
+
+    std::vector<std::uint32_t> FLimbs;
+};
+
+struct TScaled {
+    std::uint64_t Floor;
+    int HalfCompare; // the fraction against one half: -1, 0, +1
+};
+
+// floor(M * 2^E * 10^S) and how its fraction compares with one half, exactly. The quotient must
+// be below 2^64.
+TScaled ScaleExactly(std::uint64_t M, int E, int S)
+{
+    TBig Num(M);
+    TBig Den(1);
+    if (S >= 0)
+        Num.MulPow5(S);
+    else
+        Den.MulPow5(-S);
+    const int Shift = E + S;
+    if (Shift >= 0)
+        Num.ShiftLeft(Shift);
+    else
+        Den.ShiftLeft(-Shift);
+    // Long division, one quotient bit at a time.
+    std::uint64_t Q = 0;
+    TBig Step = Den;
+    Step.ShiftLeft(63);
+    for (int Bit = 63; Bit >= 0; --Bit) {
+        if (Compare(Num, Step) >= 0) {
+            Num.Subtract(Step);
+            Q |= std::uint64_t{1} << Bit;
+        }
+        Step.ShiftRight1();
+    }
+    Num.ShiftLeft(1);
+    return {Q, Compare(Num, Den)};
+}
+
+// ---- fast path ------------------------------------------------------------------------------
+
+// 10^S ~= Mantissa * 2^Exp with Mantissa a 128-bit number whose top bit is set.
+struct TPowerApprox {
+    u128 Mantissa;
+    int Exp;
+};
+
+TPowerApprox PowerOfTen(int S)
+{
+    const int A = FloorDiv(S, PowerStep);
+    const int R = S - A * PowerStep;
+    const TPower128& P = Powers[A - FirstPower];
+    if (R == 0)
+        return {(u128{P.Hi} << 64) | P.Lo, P.Exp};
+    // 10^R = 5^R * 2^R: multiply by 5^R, keep the top 128 bits.
+    const std::uint64_t F = Pow5Table[static_cast<std::size_t>(R)];
+    const u128 Low = u128{P.Lo} * F;
+    const u128 High = u128{P.Hi} * F + (Low >> 64);
+    const auto W0 = static_cast<std::uint64_t>(Low);
+    const int Lz = std::countl_zero(static_cast<std::uint64_t>(High >> 64)); // High >= 2^128/2^64
+    u128 M = High << Lz;
+    if (Lz)
+        M |= W0 >> (64 - Lz);
+    return {M, P.Exp + R + 64 - Lz};
+}
+
+TDecimal18 Expand(TBinary V)
+{
+    if (V.Mantissa == 0)
+        return TDecimal18{{}, 1};
+    const int Log2 = V.Exponent + 63;
+    // The true E is this or one more: V * 10^(18 - E) is never below 10^17 here.
+    int E = FloorLog10Pow2(Log2) + 1;
+    std::uint64_t Q = 0;
+    bool RoundUp = false;
+    bool ExactOnly = false; // once exact, stay exact, so that E settles
+    for (int Attempt = 0; Attempt < 4; ++Attempt) {
+        const int S = 18 - E;
+        if (!ExactOnly) {
+            const TPowerApprox P = PowerOfTen(S);
+            // X = Mantissa * P (192 bits); V * 10^S ~= X * 2^-Shift.
+            const u128 Low = u128{V.Mantissa} * static_cast<std::uint64_t>(P.Mantissa);
+            const u128 High =
+                u128{V.Mantissa} * static_cast<std::uint64_t>(P.Mantissa >> 64) + (Low >> 64);
+            const auto X0 = static_cast<std::uint64_t>(Low);
+            const int T = -(V.Exponent + P.Exp) - 64; // the integer part is High >> T
+            if (T >= 1 && T <= 127) {
+                const u128 IntPart = High >> T;
+                if (IntPart >= Ten18) {
+                    ++E;
+                    continue;
+                }
+                if (IntPart >= Ten17) {
+                    Q = static_cast<std::uint64_t>(IntPart);
+                    auto Fraction = static_cast<std::uint64_t>((High << (128 - T)) >> 64);
+                    if (T < 64)
+                        Fraction |= X0 >> T;
+                    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+                    constexpr std::uint64_t Margin = 64; // far above the approximation's error
+                    RoundUp = Fraction > Half;
+                    if ((RoundUp ? Fraction - Half : Half - Fraction) > Margin)
+                        break;
+                }
+            }
+            ExactOnly = true;
+        }
+        const TScaled Scaled = ScaleExactly(V.Mantissa, V.Exponent, S);
+        if (Scaled.Floor >= Ten18) {
+            ++E;
+            continue;
+        }
+        if (Scaled.Floor < Ten17) {
+            --E;
+            continue;
+        }
+        Q = Scaled.Floor;
+        RoundUp = Scaled.HalfCompare > 0 || (Scaled.HalfCompare == 0 && (Q & 1));
+        break;
+    }
+    Q += RoundUp;
+    if (Q == Ten18) {
+        Q = Ten17;
+        ++E;
+    }
+    TDecimal18 Result;
+    Result.Exponent = E;
+    for (int I = 17; I >= 0; --I) {
+        Result.Digits[I] = static_cast<std::uint8_t>(Q % 10);
+        Q /= 10;
+    }
+    return Result;
+}
+
+// Rounds Digits to their first Keep (0..17) digits, halves up; the digits after are zeroed. A
+// carry out of the first digit makes the value 10^Exponent: "1" and Exponent one more.
+void RoundTo(TDecimal18& Value, int Keep)
+{
+    const bool Up = Value.Digits[Keep] >= 5;
+    std::fill(Value.Digits + Keep, Value.Digits + 18, std::uint8_t{0});
+    if (!Up)
+        return;
+    int I = Keep - 1;
+    while (I >= 0 && Value.Digits[I] == 9)
+        Value.Digits[I--] = 0;
+    if (I >= 0) {
+        ++Value.Digits[I];
+    } else {
+        Value.Digits[0] = 1;
+        ++Value.Exponent;
+    }
+}
+
+} // namespace
+
+TDecimal18 DecimalExpansion(double Value)
+{
+    return Expand(Decompose(Value));
+}
+
+TDecimal18 DecimalExpansion(Extended Value)
+{
+    return Expand(Decompose(Value));
+}
+
+bool AppendFixed(TShortText& Out, const TDecimal18& Value, int Decimals, int Significant,
+                 QChar DecimalSeparator)
+{
+    TDecimal18 D = Value;
+    const int Keep = std::min(D.Exponent + Decimals, Significant);
+    if (Keep < 0) {
+        AppendFixedZero(Out, Decimals, DecimalSeparator);
+        return true;
+    }
+    if (Keep < 18)
+        RoundTo(D, Keep);
+    if (D.Exponent > Significant)
+        return false;
+    if (D.Exponent <= 0) {
+        Out.Append(u'0');
+    } else {
+        for (int I = 0; I < D.Exponent; ++I)
+            Out.AppendDigit(D.Digits[I]);
+    }
+    if (Decimals > 0) {
+        Out.Append(DecimalSeparator);
+        for (int I = 1; I <= Decimals; ++I) {
+            const int Pos = D.Exponent + I; // 1-based digit position
+            Out.AppendDigit(Pos >= 1 && Pos <= 18 ? D.Digits[Pos - 1] : 0);
+        }
+    }
+    return true;
+}
+
+void AppendFixedZero(TShortText& Out, int Decimals, QChar DecimalSeparator)
+{
+    Out.Append(u'0');
+    if (Decimals > 0) {
+        Out.Append(DecimalSeparator);
+        for (int I = 0; I < Decimals; ++I)
+            Out.Append(u'0');
+    }
+}
+
+int AppendScientific(TShortText& Out, const TDecimal18* Value, int Digits, QChar DecimalSeparator)
+{
+    TDecimal18 D{};
+    D.Exponent = 1; // zero: "0.0...E+0"
+    if (Value) {
+        D = *Value;
+        if (Digits < 18)
+            RoundTo(D, Digits);
+    }
+    Out.AppendDigit(D.Digits[0]);
+    Out.Append(DecimalSeparator);
+    for (int I = 1; I < Digits; ++I)
+        Out.AppendDigit(D.Digits[I]);
+    const int EPos = Out.Length;
+    Out.Append(u'E');
+    int Exp = D.Exponent - 1;
+    Out.Append(Exp < 0 ? u'-' : u'+');
+    if (Exp < 0)
+        Exp = -Exp;
+    char16_t Buf[8];
+    int N = 0;
+    do {
+        Buf[N++] = static_cast<char16_t>(u'0' + Exp % 10);
+        Exp /= 10;
+    } while (Exp);
+    while (N)
+        Out.Append(Buf[--N]);
+    return EPos;
+}
+
+} // namespace QorConversion

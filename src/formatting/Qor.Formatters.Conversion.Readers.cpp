@@ -1,0 +1,643 @@
+// The readers: one clean-up of the text, then integer, floating-point or currency reading.
+// Floating-point values come from a fast exact path (at most 19 digits, a small power of ten:
+// one correctly rounded operation) or else from the C library's reader with a "C" locale object,
+// never from the process's C locale.
+#include "Qor.Formatters.Conversion.Internal.h"
+#include "Qor.Formatters.Conversion.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <locale.h>
+
+using namespace QorConversion;
+
+namespace {
+
+bool IsDigit(char16_t C)
+{
+    return C >= u'0' && C <= u'9';
+}
+
+int HexDigit(char16_t C)
+{
+    if (IsDigit(C))
+        return C - u'0';
+    if (C >= u'a' && C <= u'f')
+        return C - u'a' + 10;
+    if (C >= u'A' && C <= u'F')
+        return C - u'A' + 10;
+    return -1;
+}
+
+locale_t CLocale()
+{
+    static const locale_t Locale = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return Locale;
+}
+
+// ---- integers --------------------------------------------------------------------------------
+
+struct TIntRead {
+    std::int64_t Value = 0; // on error: the number read before the offending character
+    bool Ok = false;
+};
+
+// Leading spaces, an optional sign, then decimal digits, or hexadecimal digits after "$", "x",
+// "X", "0x" or "0X". With DollarFirst the text is read as if a "$" stood in front of it.
+TIntRead ReadInt64(QStringView S, bool DollarFirst)
+{
+    qsizetype I = 0;
+    const qsizetype N = S.size();
+    bool Negative = false;
+    bool Hex = DollarFirst;
+    if (!DollarFirst) {
+        while (I < N && S[I] == u' ')
+            ++I;
+        if (I < N && (S[I] == u'+' || S[I] == u'-'))
+            Negative = S[I++] == u'-';
+        if (I < N && (S[I] == u'$' || S[I] == u'x' || S[I] == u'X')) {
+            Hex = true;
+            ++I;
+        } else if (I + 1 < N && S[I] == u'0' && (S[I + 1] == u'x' || S[I + 1] == u'X')) {
+            Hex = true;
+            I += 2;
+        }
+    }
+    const std::uint64_t Limit = Negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    const unsigned Base = Hex ? 16 : 10;
+    std::uint64_t Magnitude = 0;
+    bool AnyDigit = false;
+    bool Ok = true;
+    for (; I < N; ++I) {
+        const int D =
+            Hex ? HexDigit(S[I].unicode()) : (IsDigit(S[I].unicode()) ? S[I].unicode() - u'0' : -1);
+        if (D < 0 || Magnitude > (Limit - static_cast<unsigned>(D)) / Base) {
+            Ok = false;
+            break;
+        }
+        Magnitude = Magnitude * Base + static_cast<unsigned>(D);
+        AnyDigit = true;
+    }
+    TIntRead R;
+    R.Ok = Ok && AnyDigit;
+    R.Value = static_cast<std::int64_t>(Negative ? 0 - Magnitude : Magnitude);
+    return R;
+}
+
+// Group separators out, trimmed; empty when nothing is left.
+TCleanText IntegerText(const QString& S, const TFormatSettings& FS)
+{
+    TCleanText T(S);
+    T.RemoveAll(FS.ThousandSeparator.unicode());
+    T.Trim();
+    return T;
+}
+
+// ---- floating point --------------------------------------------------------------------------
+
+template <typename T> struct TReadKind;
+template <> struct TReadKind<double> {
+    // Exact in a Double: integers below 2^53 and powers of ten up to 10^22.
+    static constexpr std::uint64_t MaxExactDigits = std::uint64_t{1} << 53;
+    static constexpr int MaxExactPower = 22;
+    static double Power(int K)
+    {
+        static constexpr double P[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+        return P[K];
+    }
+    static bool Slow(const char* Text, double& Value)
+    {
+        const char* End = Text + std::strlen(Text);
+        const auto R = std::from_chars(Text, End, Value);
+        if (R.ec == std::errc() && R.ptr == End)
+            return true;
+        // Out of range: the C library tells overflow (infinite) from underflow.
+        char* Stop = nullptr;
+        Value = strtod_l(Text, &Stop, CLocale());
+        return Stop == End && std::isfinite(Value);
+    }
+};
+template <> struct TReadKind<Extended> {
+    // Exact in an Extended: every 64-bit integer and powers of ten up to 10^27.
+    static constexpr std::uint64_t MaxExactDigits = std::numeric_limits<std::uint64_t>::max();
+    static constexpr int MaxExactPower = 27;
+    static Extended Power(int K)
+    {
+        static constexpr Extended P[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
+                                         1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
+                                         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
+                                         1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
+        return P[K];
+    }
+    static bool Slow(const char* Text, Extended& Value)
+    {
+        char* Stop = nullptr;
+        Value = strtold_l(Text, &Stop, CLocale());
+        return *Stop == 0 && std::isfinite(Value);
+    }
+};
+
+// The pieces of a number text: sign, significant digits, a power of ten.
+struct TNumberText {
+    bool Negative = false;
+    std::uint64_t Digits = 0;        // the first 19 significant digits
+    int DigitCount = 0;              // significant digits in Digits
+    bool Inexact = false;            // a non-zero digit beyond those 19
+    std::int64_t Exponent = 0;       // the value is Digits * 10^Exponent (when not Inexact)
+    QVarLengthArray<char, 64> Ascii; // the unsigned number in the C library's syntax
+};
+
+constexpr std::int64_t ExponentCap = 100000; // far beyond any Extended
+
+// Optional spaces, sign, digits with at most one Separator, optional exponent, spaces.
+bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
+{
+    qsizetype I = 0;
+    const qsizetype N = S.size();
+    while (I < N && S[I] == u' ')
+        ++I;
+    if (I < N && (S[I] == u'+' || S[I] == u'-')) {
+        Out.Negative = S[I] == u'-';
+        ++I;
+    }
+    bool AnyDigit = false;
+    bool Point = false;
+    std::int64_t Scale = 0; // digits after the point that went into Digits or were zeros
+    for (; I < N; ++I) {
+        const char16_t C = S[I].unicode();
+        if (IsDigit(C)) {
+            AnyDigit = true;
+            Out.Ascii.push_back(static_cast<char>(C));
+            const unsigned D = C - u'0';
+            if (Out.DigitCount == 0 && D == 0) { // leading zero
+                if (Point)
+                    ++Scale;
+                continue;
+            }
+            if (Out.DigitCount < 19) {
+                Out.Digits = Out.Digits * 10 + D;
+                ++Out.DigitCount;
+                if (Point)
+                    ++Scale;
+            } else {
+                if (D != 0)
+                    Out.Inexact = true;
+                if (!Point)
+                    --Scale; // a dropped integer digit
+            }
+        } else if (C == Separator.unicode() && !Point) {
+            Point = true;
+            Out.Ascii.push_back('.');
+        } else {
+            break;
+        }
+    }
+    if (!AnyDigit)
+        return false;
+    std::int64_t Exp = 0;
+    if (I < N && (S[I] == u'e' || S[I] == u'E')) {
+        ++I;
+        Out.Ascii.push_back('e');
+        bool ExpNegative = false;
+        if (I < N && (S[I] == u'+' || S[I] == u'-')) {
+            ExpNegative = S[I] == u'-';
+            Out.Ascii.push_back(static_cast<char>(S[I].unicode()));
+            ++I;
+        }
+        bool AnyExpDigit = false;
+        for (; I < N && IsDigit(S[I].unicode()); ++I) {
+            AnyExpDigit = true;
+            Out.Ascii.push_back(static_cast<char>(S[I].unicode()));
+            if (Exp < ExponentCap)
+                Exp = Exp * 10 + (S[I].unicode() - u'0');
+        }
+        if (!AnyExpDigit)
+            return false;
+        if (ExpNegative)
+            Exp = -Exp;
+    }
+    while (I < N && S[I] == u' ')
+        ++I;
+    if (I != N)
+        return false;
+    Out.Exponent = Exp - Scale;
+    return true;
+}
+
+template <typename T> bool ReadFloat(QStringView S, QChar Separator, T& Value)
+{
+    TNumberText Number;
+    if (!ScanNumber(S, Separator, Number))
+        return false;
+    using Kind = TReadKind<T>;
+    T Result;
+    if (Number.Digits == 0 && !Number.Inexact) {
+        Result = 0;
+    } else if (!Number.Inexact && Number.Digits <= Kind::MaxExactDigits &&
+               Number.Exponent >= -Kind::MaxExactPower && Number.Exponent <= Kind::MaxExactPower) {
+        // One correctly rounded operation on exact operands.
+        const T Digits = static_cast<T>(Number.Digits);
+        Result = Number.Exponent >= 0 ? Digits * Kind::Power(static_cast<int>(Number.Exponent))
+                                      : Digits / Kind::Power(static_cast<int>(-Number.Exponent));
+    } else {
+        Number.Ascii.push_back('\0');
+        if (!Kind::Slow(Number.Ascii.data(), Result))
+            return false;
+    }
+    Value = Number.Negative ? -Result : Result;
+    return true;
+}
+
+// The clean-up of the floating-point and currency readers. Returns false when nothing is left.
+bool CleanNumberText(TCleanText& T, const TFormatSettings& FS, bool Currency, bool& Negative)
+{
+    T.RemoveAll(u'%');
+    T.RemoveAll(FS.ThousandSeparator.unicode());
+    T.Trim();
+    if (T.IsEmpty())
+        return false;
+    if (Currency)
+        T.RemoveAllCaseless(FS.CurrencyString);
+    Negative = T.TakeNegativeMarkers();
+    if (T.IsEmpty())
+        return false;
+    const char16_t Separator = FS.DecimalSeparator.unicode();
+    for (;;) {
+        const char16_t C = T.Last();
+        const bool Drop =
+            C == Separator || C == u'-' || C == u'+' || (!Currency && (C == u'e' || C == u'E'));
+        if (!Drop)
+            return true;
+        T.DropLast();
+        T.Trim();
+        if (T.IsEmpty())
+            return false;
+    }
+}
+
+template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSettings& FS)
+{
+    Value = 0;
+    try {
+        TCleanText Text(S);
+        bool Negative = false;
+        if (!CleanNumberText(Text, FS, false, Negative))
+            return false;
+        T Result;
+        if (!ReadFloat(Text.View(), FS.DecimalSeparator, Result))
+            return false;
+        Value = Negative ? -Result : Result;
+        return true;
+    } catch (...) {
+        Value = 0;
+        return false;
+    }
+}
+
+// ---- currency --------------------------------------------------------------------------------
+
+// The amount times 10^4, rounded half to even, within the Currency range.
+bool ReadCurrency(QStringView S, QChar Separator, bool NegateAmount, std::int64_t& Scaled)
+{
+    // Scan the same syntax, keeping every significant digit this time.
+    qsizetype I = 0;
+    const qsizetype N = S.size();
+    while (I < N && S[I] == u' ')
+        ++I;
+    bool Negative = false;
+    if (I < N && (S[I] == u'+' || S[I] == u'-'))
+        Negative = S[I++] == u'-';
+    QVarLengthArray<std::uint8_t, 64> Digits; // significant digits
+    std::int64_t PointAt = 0;                 // digits of Digits before the decimal point
+    bool AnyDigit = false;
+    bool Point = false;
+    for (; I < N; ++I) {
+        const char16_t C = S[I].unicode();
+        if (IsDigit(C)) {
+            AnyDigit = true;
+            if (Digits.isEmpty() && C == u'0') {
+                if (Point)
+                    --PointAt;
+                continue;
+            }
+            Digits.append(static_cast<std::uint8_t>(C - u'0'));
+            if (!Point)
+                ++PointAt;
+        } else if (C == Separator.unicode() && !Point) {
+            Point = true;
+        } else {
+            break;
+        }
+    }
+    if (!AnyDigit)
+        return false;
+    std::int64_t Exp = 0;
+    if (I < N && (S[I] == u'e' || S[I] == u'E')) {
+        ++I;
+        bool ExpNegative = false;
+        if (I < N && (S[I] == u'+' || S[I] == u'-'))
+            ExpNegative = S[I++] == u'-';
+        bool AnyExpDigit = false;
+        for (; I < N && IsDigit(S[I].unicode()); ++I) {
+            AnyExpDigit = true;
+            if (Exp < ExponentCap)
+                Exp = Exp * 10 + (S[I].unicode() - u'0');
+        }
+        if (!AnyExpDigit)
+            return false;
+        if (ExpNegative)
+            Exp = -Exp;
+    }
+    while (I < N && S[I] == u' ')
+        ++I;
+    if (I != N)
+        return false;
+    if (NegateAmount)
+        Negative = !Negative;
+    // Digits of the scaled integer part: those before the point, moved by the exponent and by 4.
+    const std::int64_t IntegerDigits = Digits.isEmpty() ? 0 : PointAt + Exp + 4;
+    if (IntegerDigits > 19)
+        return false;
+    const std::uint64_t Limit = Negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    std::uint64_t Magnitude = 0;
+    for (std::int64_t K = 0; K < IntegerDigits; ++K) {
+        const unsigned D = K < Digits.size() ? Digits[static_cast<qsizetype>(K)] : 0;
+        if (Magnitude > (std::numeric_limits<std::uint64_t>::max() - D) / 10)
+            return false;
+        Magnitude = Magnitude * 10 + D;
+    }
+    // Round half to even on the digits that remain.
+    const std::int64_t First = std::max<std::int64_t>(IntegerDigits, 0);
+    if (IntegerDigits >= 0 && First < Digits.size()) {
+        const unsigned Next = Digits[static_cast<qsizetype>(First)];
+        bool Sticky = false;
+        for (qsizetype K = static_cast<qsizetype>(First) + 1; K < Digits.size() && !Sticky; ++K)
+            Sticky = Digits[K] != 0;
+        if (Next > 5 || (Next == 5 && (Sticky || (Magnitude & 1))))
+            ++Magnitude;
+    }
+    if (Magnitude > Limit)
+        return false;
+    Scaled = static_cast<std::int64_t>(Negative ? 0 - Magnitude : Magnitude);
+    return true;
+}
+
+} // namespace
+
+// ---- integers --------------------------------------------------------------------------------
+
+bool TryTextToInt(const QString& S, std::int32_t& Value, const TFormatSettings& FS)
+{
+    Value = 0;
+    try {
+        const TCleanText Text = IntegerText(S, FS);
+        if (Text.IsEmpty())
+            return false;
+        const TIntRead R = ReadInt64(Text.View(), false);
+        if (R.Value > std::numeric_limits<std::int32_t>::max()) {
+            Value = std::numeric_limits<std::int32_t>::max();
+            return false;
+        }
+        if (R.Value < std::numeric_limits<std::int32_t>::min()) {
+            Value = std::numeric_limits<std::int32_t>::min();
+            return false;
+        }
+        Value = static_cast<std::int32_t>(R.Value);
+        return R.Ok;
+    } catch (...) {
+        Value = 0;
+        return false;
+    }
+}
+
+bool TryTextToInt(const QString& S, std::int32_t& Value)
+{
+    return TryTextToInt(S, Value, FormatSettings);
+}
+
+std::int32_t TextToInt(const QString& S, const TFormatSettings& FS)
+{
+    std::int32_t Value = 0;
+    TryTextToInt(S, Value, FS);
+    return Value;
+}
+
+std::int32_t TextToInt(const QString& S)
+{
+    return TextToInt(S, FormatSettings);
+}
+
+std::int32_t TextToIntDef(const QString& S, std::int32_t Default, const TFormatSettings& FS)
+{
+    std::int32_t Value = 0;
+    return TryTextToInt(S, Value, FS) ? Value : Default;
+}
+
+Nullable<std::int32_t> TextToNInt(const QString& S, const TFormatSettings& FS)
+{
+    std::int32_t Value = 0;
+    if (TryTextToInt(S, Value, FS))
+        return Value;
+    return {};
+}
+
+bool TryTextToInt64(const QString& S, std::int64_t& Value, const TFormatSettings& FS)
+{
+    Value = 0;
+    try {
+        const TCleanText Text = IntegerText(S, FS);
+        if (Text.IsEmpty())
+            return false;
+        const TIntRead R = ReadInt64(Text.View(), false);
+        Value = R.Value;
+        return R.Ok;
+    } catch (...) {
+        Value = 0;
+        return false;
+    }
+}
+
+std::int64_t TextToInt64(const QString& S, const TFormatSettings& FS)
+{
+    std::int64_t Value = 0;
+    TryTextToInt64(S, Value, FS);
+    return Value;
+}
+
+std::int64_t TextToInt64Def(const QString& S, std::int64_t Default, const TFormatSettings& FS)
+{
+    std::int64_t Value = 0;
+    return TryTextToInt64(S, Value, FS) ? Value : Default;
+}
+
+Nullable<std::int64_t> TextToNInt64(const QString& S, const TFormatSettings& FS)
+{
+    std::int64_t Value = 0;
+    if (TryTextToInt64(S, Value, FS))
+        return Value;
+    return {};
+}
+
+bool TryHexTextToLongWord(const QString& S, std::uint32_t& Value, const TFormatSettings& FS)
+{
+    Value = 0;
+    try {
+        const TCleanText Text = IntegerText(S, FS);
+        if (Text.IsEmpty())
+            return false;
+        QStringView View = Text.View();
+        if (View.startsWith(u"0x"))
+            View = View.mid(2);
+        const bool Dollar = View.startsWith(u'$');
+        const TIntRead R = ReadInt64(View, !Dollar);
+        if (R.Value > std::int64_t{0xFFFFFFFF}) {
+            Value = 0xFFFFFFFFu;
+            return false;
+        }
+        if (R.Value < 0)
+            return false;
+        Value = static_cast<std::uint32_t>(R.Value);
+        return R.Ok;
+    } catch (...) {
+        Value = 0;
+        return false;
+    }
+}
+
+std::uint32_t HexTextToLongWord(const QString& S, const TFormatSettings& FS)
+{
+    std::uint32_t Value = 0;
+    TryHexTextToLongWord(S, Value, FS);
+    return Value;
+}
+
+std::uint32_t HexTextToLongWordDef(const QString& S, std::uint32_t Default,
+                                   const TFormatSettings& FS)
+{
+    std::uint32_t Value = 0;
+    return TryHexTextToLongWord(S, Value, FS) ? Value : Default;
+}
+
+Nullable<std::uint32_t> HexTextToNLongWord(const QString& S, const TFormatSettings& FS)
+{
+    std::uint32_t Value = 0;
+    if (TryHexTextToLongWord(S, Value, FS))
+        return Value;
+    return {};
+}
+
+// ---- floating point --------------------------------------------------------------------------
+
+bool TryTextToFloat(const QString& S, double& Value, const TFormatSettings& FS)
+{
+    return TryFloat(S, Value, FS);
+}
+
+bool TryTextToFloat(const QString& S, Extended& Value, const TFormatSettings& FS)
+{
+    return TryFloat(S, Value, FS);
+}
+
+bool TryTextToFloat(const QString& S, double& Value)
+{
+    return TryFloat(S, Value, FormatSettings);
+}
+
+bool TryTextToFloat(const QString& S, Extended& Value)
+{
+    return TryFloat(S, Value, FormatSettings);
+}
+
+template <ConversionFloat T> T TextToFloat(const QString& S, const TFormatSettings& FS)
+{
+    T Value = 0;
+    return TryFloat(S, Value, FS) ? Value : T(0);
+}
+
+template double TextToFloat<double>(const QString&, const TFormatSettings&);
+template Extended TextToFloat<Extended>(const QString&, const TFormatSettings&);
+
+Extended TextToFloat(const QString& S)
+{
+    return TextToFloat<Extended>(S, FormatSettings);
+}
+
+double TextToFloatDef(const QString& S, double Default, const TFormatSettings& FS)
+{
+    double Value = 0;
+    return TryFloat(S, Value, FS) ? Value : Default;
+}
+
+Extended TextToFloatDef(const QString& S, Extended Default, const TFormatSettings& FS)
+{
+    Extended Value = 0;
+    return TryFloat(S, Value, FS) ? Value : Default;
+}
+
+double TextToFloatDef(const QString& S, double Default)
+{
+    return TextToFloatDef(S, Default, FormatSettings);
+}
+
+Extended TextToFloatDef(const QString& S, Extended Default)
+{
+    return TextToFloatDef(S, Default, FormatSettings);
+}
+
+template <ConversionFloat T> Nullable<T> TextToNFloat(const QString& S, const TFormatSettings& FS)
+{
+    T Value = 0;
+    if (TryFloat(S, Value, FS))
+        return Value;
+    return {};
+}
+
+template Nullable<double> TextToNFloat<double>(const QString&, const TFormatSettings&);
+template Nullable<Extended> TextToNFloat<Extended>(const QString&, const TFormatSettings&);
+
+// ---- currency --------------------------------------------------------------------------------
+
+bool TryTextToCurrency(const QString& S, Currency& Value, const TFormatSettings& FS)
+{
+    Value = Currency{};
+    try {
+        TCleanText Text(S);
+        bool Negative = false;
+        if (!CleanNumberText(Text, FS, true, Negative))
+            return false;
+        std::int64_t Scaled = 0;
+        if (!ReadCurrency(Text.View(), FS.DecimalSeparator, Negative, Scaled))
+            return false;
+        Value.Scaled = Scaled;
+        return true;
+    } catch (...) {
+        Value = Currency{};
+        return false;
+    }
+}
+
+Currency TextToCurrency(const QString& S, const TFormatSettings& FS)
+{
+    Currency Value;
+    TryTextToCurrency(S, Value, FS);
+    return Value;
+}
+
+Currency TextToCurrencyDef(const QString& S, Currency Default, const TFormatSettings& FS)
+{
+    Currency Value;
+    return TryTextToCurrency(S, Value, FS) ? Value : Default;
+}
+
+Nullable<Currency> TextToNCurrency(const QString& S, const TFormatSettings& FS)
+{
+    Currency Value;
+    if (TryTextToCurrency(S, Value, FS))
+        return Value;
+    return {};
+}
