@@ -1,0 +1,33 @@
+// Dates and times as the settings storage writes and reads them, with the texts of a
+// TFormatSettings record. The date formatting of the library does more; the storage needs only a
+// date in the short date format and a time in the long time format, and to read them back.
+//
+// Format letters, in either case: d dd (day), ddd dddd (day names), m mm (month; minutes after an
+// hour), mmm mmmm (month names), yy yyyy (year), h hh (hour), n nn (minutes), s ss (seconds),
+// z zzz (milliseconds), AMPM, AM/PM, AP, A/P (the AM and PM texts; with one the hour counts to 12).
+// "/" stands for the date separator and ":" for the time separator; text in quotes is copied.
+#pragma once
+
+#include <Qor.Platform.FormatSettings.h>
+
+#include <QString>
+
+// A moment as a number of days since 30 December 1899, the fraction being the time of day.
+using TDateTime = double;
+
+// The date part of Value in FS.ShortDateFormat. Raises Exception "Invalid Date" (egtInvalidDate)
+// for a value outside the years 1 to 9999 or not a number.
+QString DateToText(TDateTime Value, const TFormatSettings& FS);
+// Day, month and year in the order of FS.ShortDateFormat, as numbers or month names between any
+// separators: with "MM/dd/yyyy", "12/31/2020" and "Dec 31, 2020" are both 31 December 2020. A
+// year of one or two digits falls in the hundred years that FS.TwoDigitYearCenturyWindow
+// selects. The result has no time part.
+bool TryTextToDate(const QString& Text, TDateTime& Value, const TFormatSettings& FS);
+
+// The time of day of Value in FS.LongTimeFormat, to the millisecond. Raises Exception
+// "Invalid Time" (egtInvalidTime) for a value that is not a number.
+QString TimeToText(TDateTime Value, const TFormatSettings& FS);
+// Hours, minutes, seconds and milliseconds, the later ones optional, between any separators,
+// with an optional AM or PM text (FS's or "AM"/"PM"): "14:05", "2:05:30 PM". The result is the
+// fraction of a day.
+bool TryTextToTime(const QString& Text, TDateTime& Value, const TFormatSettings& FS);

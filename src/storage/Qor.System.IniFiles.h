@@ -1,0 +1,131 @@
+// INI files: a document in memory that keeps what the file held, a file written through at once,
+// a file buffered in memory, and the atomic save both use.
+//
+// The files are the standard INI layout that people edit by hand: "[Section]" lines followed by
+// "Name=Value" lines. Section and value names compare without regard to ASCII case; the first of
+// duplicate names is the one read. Text is UTF-8; a value that is not valid UTF-8 (a file saved
+// in Latin-1) is read as Latin-1. A rewrite keeps the other sections, keys, comments, blank lines
+// and even lines that are no entries, byte for byte; only entries written since are new.
+#pragma once
+
+#include <Qor.Platform.Classes.h>
+#include <Qor.Platform.Exceptions.h>
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+// Raised when an INI file cannot be saved or a name or value cannot be held by the format.
+class EIniFileException : public Exception {
+public:
+    using Exception::Exception;
+};
+
+// An INI text in memory.
+class TQorIniDocument {
+public:
+    TQorIniDocument();
+    ~TQorIniDocument();
+    TQorIniDocument(const TQorIniDocument&) = delete;
+    TQorIniDocument& operator=(const TQorIniDocument&) = delete;
+
+    // Replaces the contents by Data. Never fails: lines that are no entries are kept as they are.
+    void Load(const QByteArray& Data);
+    // The text to write back: unchanged lines as loaded, in the loaded line-end style.
+    QByteArray Save() const;
+
+    // The first value Ident of Section, or nothing.
+    std::optional<QString> Value(const QString& Section, const QString& Ident) const;
+    // Sets Ident, replacing all duplicates of it; a new section is added at the end.
+    // Raises EIniFileException when the format cannot hold the names or the value (see
+    // CheckEntry).
+    void SetValue(const QString& Section, const QString& Ident, const QString& Value);
+    // Removes every value Ident of Section; false when there was none.
+    bool DeleteKey(const QString& Section, const QString& Ident);
+
+    // Section names and the value names of one section, in file order, duplicates once.
+    QStringList Sections() const;
+    QStringList Keys(const QString& Section) const;
+
+    // Empty when an INI file can hold the entry; otherwise why not. A section name must not be
+    // empty, hold "]" or a line break, or begin or end with blanks; a value name must not be
+    // empty, hold "=" or a line break, begin with "[", ";" or "#", or begin or end with blanks; a
+    // value must not hold a line break. Such names would read back as other names or break the
+    // lines that follow. Blanks around a value are not kept (INI readers drop them), as ever.
+    static QString CheckEntry(const QString& Section, const QString& Ident, const QString& Value);
+
+private:
+    struct TImpl;
+    std::unique_ptr<TImpl> FImpl;
+};
+
+// Reads FileName. A missing file gives an empty text and true; a file that exists but cannot be
+// read gives false and the reason in Error.
+bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error);
+
+// Writes Data to FileName atomically: a failed or interrupted save leaves the previous file
+// whole. Raises EIniFileException "Cannot save \"<file>\": <reason>".
+void SaveFileAtomically(const QString& FileName, const QByteArray& Data);
+
+// The common face of the INI file objects and the registry stand-in: named values of sections.
+class TQorCustomIniFile : public TObject {
+public:
+    explicit TQorCustomIniFile(QString FileName) : FFileName(std::move(FileName)) {}
+
+    const QString& FileName() const { return FFileName; }
+
+    virtual std::optional<QString> ReadValue(const QString& Section, const QString& Ident) = 0;
+    // Raises EIniFileException (or the registry's exception) when the value cannot be stored.
+    virtual void WriteString(const QString& Section, const QString& Ident,
+                             const QString& Value) = 0;
+    virtual void DeleteKey(const QString& Section, const QString& Ident) = 0;
+    // Writes what is held only in memory to the file; raises on failure.
+    virtual void UpdateFile() = 0;
+
+    QString ReadString(const QString& Section, const QString& Ident, const QString& Default);
+    bool ValueExists(const QString& Section, const QString& Ident);
+
+private:
+    QString FFileName;
+};
+
+// An INI file accessed directly: every read reads the file, every write rewrites it at once.
+class TQorIniFile : public TQorCustomIniFile {
+public:
+    explicit TQorIniFile(QString FileName);
+
+    std::optional<QString> ReadValue(const QString& Section, const QString& Ident) override;
+    // Raises EIniFileException when the file exists but cannot be read (it is left alone) or
+    // cannot be saved.
+    void WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
+    void DeleteKey(const QString& Section, const QString& Ident) override;
+    // Every write is on disk already.
+    void UpdateFile() override {}
+
+protected:
+    // Loads the file into Document; false (with the reason) when it exists but cannot be read.
+    bool LoadInto(TQorIniDocument& Document, QString& Error) const;
+    void Rewrite(const std::function<bool(TQorIniDocument&)>& Change);
+};
+
+// An INI file read once into memory; writes change the memory copy, which UpdateFile writes back.
+// A file that exists but could not be read is never overwritten: UpdateFile raises instead.
+class TQorMemIniFile : public TQorCustomIniFile {
+public:
+    explicit TQorMemIniFile(QString FileName);
+
+    std::optional<QString> ReadValue(const QString& Section, const QString& Ident) override;
+    void WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
+    void DeleteKey(const QString& Section, const QString& Ident) override;
+    // Rewrites the whole file (creating it when missing). Raises EIniFileException; the memory
+    // copy is kept, so a later call can still save it.
+    void UpdateFile() override;
+
+private:
+    TQorIniDocument FDocument;
+    QString FLoadError;
+};

@@ -1,0 +1,163 @@
+#include "Qor.System.Registry.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+enum TTextKind : std::uint8_t { tkSection, tkName, tkValue };
+
+QString Hex(QChar C)
+{
+    return u'%' + QString::number(C.unicode(), 16).rightJustified(2, u'0').toUpper();
+}
+
+// What an INI line cannot hold becomes "%XX"; "%" itself too, so decoding is unambiguous.
+QString Escaped(const QString& Text, TTextKind Kind)
+{
+    // NUL cannot occur in a registry name, so "%00" is free to stand for the empty name (the
+    // key's default value).
+    if (Text.isEmpty())
+        return Kind == tkValue ? Text : QStringLiteral("%00");
+    QString Result;
+    Result.reserve(Text.size());
+    const qsizetype Last = Text.size() - 1;
+    for (qsizetype I = 0; I <= Last; ++I) {
+        const QChar C = Text[I];
+        bool Escape = C == u'%' || C.unicode() < 0x20 || C.unicode() == 0x7F;
+        Escape = Escape || ((I == 0 || I == Last) && C == u' ');
+        if (Kind == tkSection)
+            Escape = Escape || C == u']';
+        if (Kind == tkName)
+            Escape = Escape || C == u'=' || (I == 0 && (C == u'[' || C == u';' || C == u'#'));
+        Result += Escape ? Hex(C) : QString(C);
+    }
+    return Result;
+}
+
+QString Unescaped(const QString& Text)
+{
+    QString Result;
+    Result.reserve(Text.size());
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        bool Ok = false;
+        const ushort Code =
+            Text[I] == u'%' && I + 2 < Text.size() ? Text.mid(I + 1, 2).toUShort(&Ok, 16) : 0;
+        if (Ok) {
+            Result += QChar(Code);
+            I += 2;
+        } else {
+            Result += Text[I];
+        }
+    }
+    return Result;
+}
+
+// One part of a key path as a file name: case folded, as the registry ignores case, and with
+// "/", "%" and control characters escaped; "." and ".." cannot climb out of the folder.
+QString PartFileName(const QString& Part)
+{
+    QString Result;
+    for (const QChar C : Part.toCaseFolded()) {
+        if (C == u'/' || C == u'%' || C.unicode() < 0x20 || C.unicode() == 0x7F)
+            Result += Hex(C);
+        else
+            Result += C;
+    }
+    if (Result == u"." || Result == u"..")
+        Result.replace(u'.', QStringLiteral("%2E"));
+    return Result;
+}
+
+} // namespace
+
+QString RegistryRootFolder()
+{
+    const QString Config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    if (Config.isEmpty())
+        return {};
+    return Config + QStringLiteral("/qorkit/registry/HKEY_CURRENT_USER");
+}
+
+QString RegistryKeyFile(const QString& KeyPath)
+{
+    const QString Root = RegistryRootFolder();
+    if (Root.isEmpty())
+        return {};
+    QStringList Parts;
+    for (const QString& Part : KeyPath.split(u'\\', Qt::SkipEmptyParts))
+        Parts.append(PartFileName(Part));
+    if (Parts.isEmpty())
+        return Root + QStringLiteral(".ini");
+    return Root + u'/' + Parts.join(u'/') + QStringLiteral(".ini");
+}
+
+TQorRegistryIniFile::TQorRegistryIniFile(QString KeyPath)
+    : TQorCustomIniFile(RegistryKeyFile(KeyPath)), FKeyPath(std::move(KeyPath))
+{
+    if (FileName().isEmpty() || QFileInfo::exists(FileName()))
+        return;
+    try {
+        QDir().mkpath(QFileInfo(FileName()).absolutePath());
+        SaveFileAtomically(FileName(), {});
+    } catch (const EIniFileException&) {
+        // Opening never fails; the first write reports what is wrong.
+    }
+}
+
+std::optional<QString> TQorRegistryIniFile::ReadValue(const QString& Section, const QString& Ident)
+{
+    QByteArray Data;
+    QString Error;
+    if (!ReadWholeFile(FileName(), Data, Error))
+        return std::nullopt;
+    TQorIniDocument Document;
+    Document.Load(Data);
+    const auto Value = Document.Value(Escaped(Section, tkSection), Escaped(Ident, tkName));
+    if (!Value)
+        return std::nullopt;
+    return Unescaped(*Value);
+}
+
+void TQorRegistryIniFile::Rewrite(const QString& Action,
+                                  const std::function<bool(TQorIniDocument&)>& Change)
+{
+    auto Fail = [&](const QString& Reason) {
+        throw ERegistryException(
+            QStringLiteral("Failed to %1 in key \"%2\": %3").arg(Action, FKeyPath, Reason));
+    };
+    if (FileName().isEmpty())
+        Fail(QStringLiteral("there is no configuration folder"));
+    QByteArray Data;
+    QString Error;
+    if (!ReadWholeFile(FileName(), Data, Error))
+        Fail(QStringLiteral("\"%1\" could not be read (%2)").arg(FileName(), Error));
+    TQorIniDocument Document;
+    Document.Load(Data);
+    if (!Change(Document))
+        return;
+    try {
+        QDir().mkpath(QFileInfo(FileName()).absolutePath());
+        SaveFileAtomically(FileName(), Document.Save());
+    } catch (const EIniFileException& Error) {
+        Fail(Error.Message());
+    }
+}
+
+void TQorRegistryIniFile::WriteString(const QString& Section, const QString& Ident,
+                                      const QString& Value)
+{
+    Rewrite(QStringLiteral("set data for \"%1\"").arg(Ident), [&](TQorIniDocument& Document) {
+        Document.SetValue(Escaped(Section, tkSection), Escaped(Ident, tkName),
+                          Escaped(Value, tkValue));
+        return true;
+    });
+}
+
+void TQorRegistryIniFile::DeleteKey(const QString& Section, const QString& Ident)
+{
+    Rewrite(QStringLiteral("delete \"%1\"").arg(Ident), [&](TQorIniDocument& Document) {
+        return Document.DeleteKey(Escaped(Section, tkSection), Escaped(Ident, tkName));
+    });
+}
