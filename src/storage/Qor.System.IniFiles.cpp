@@ -338,8 +338,14 @@ void TQorIniDocument::SetValue(const QString& Section, const QString& Ident, con
     if (!Problem.isEmpty())
         throw EIniFileException(Problem);
     const QByteArray S = Section.toUtf8();
-    const QByteArray K = Ident.toUtf8();
+    QByteArray K = Ident.toUtf8();
     const QByteArray V = Value.toUtf8();
+    // An existing name keeps the spelling of the file.
+    TIni::TNamesDepend Names;
+    if (FImpl->Ini.GetAllKeys(S.constData(), Names))
+        for (const TIni::Entry& Name : Names)
+            if (Folded(Name.pItem) == Folded(K))
+                K = Name.pItem;
     // Replacing all duplicates keeps the first one's place and comment.
     if (FImpl->Ini.SetValue(S.constData(), K.constData(), V.constData(), nullptr, true) < 0)
         OutOfMemory();

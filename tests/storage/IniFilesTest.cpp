@@ -1,0 +1,361 @@
+// INI files: hand-written files read and rewritten without losing anything, names the format
+// cannot hold refused, and saves that fail leaving the previous file whole.
+#include <Qor.System.IniFiles.h>
+
+#include "QorTestSupport.h"
+#include "StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <functional>
+#include <sys/resource.h>
+
+namespace {
+
+// Bytes of a literal, NULs included.
+template <size_t N> QByteArray Bytes(const char (&Text)[N])
+{
+    return QByteArray(Text, N - 1);
+}
+
+QByteArray LongLine()
+{
+    return "Long=" + QByteArray(200000, 'x') + "\n";
+}
+
+// Files as people and other programs leave them; each must come back byte for byte.
+const struct {
+    const char* Name;
+    QByteArray Text;
+} KeptFiles[] = {
+    {"Plain", "[Defaults]\nTrim Trailing Zeroes=1\nDecimal Places=4\n"},
+    {"HandLaidOut", "; UlvMimo settings\n\n[Defaults]\n  Trim Trailing Zeroes = 1 \n\n\n"
+                    "; memory register\n\tMemory=0\n[ Other ]  ; more\nKey=Value\n# hash\n"
+                    "; last words\n\n"},
+    {"Crlf", "; c\r\n[Defaults]\r\nA=1\r\n\r\n[B]\r\nC = 2\r\n; end\r\n"},
+    {"Bom", "\xEF\xBB\xBF[Defaults]\nA=\xC3\xA4\n"},
+    {"KeysBeforeAnySection", "Loose=1\n; note\n[Defaults]\nA=1\n"},
+    {"DuplicateKeys", "[A]\nk=1\nK=2\nk = 3\n"},
+    {"NotEntries", "[A]\njust words\n=no name\n[unclosed\n[]\n[ ]\nk=1\n<<<\n"},
+    {"Binary", Bytes("[A]\nk=1\n\x00\x01\x02\xFF\xFE=\x00x\r\rq\n%00%\n\x01;x\n[\x01]\nj=2\n")},
+    {"NulInsideEntry", Bytes("[A]\nk=a\x00"
+                             "b\nj=2\n")},
+    {"Latin1", "[A]\nGr\xF6\xDF"
+               "e=\xE4\xF6\xFC\n"},
+    {"LongLine", "[A]\n" + LongLine() + "k=1\n"},
+    {"OnlyComments", "; one\n\n; two\n"},
+    {"Empty", ""},
+};
+
+TEST(IniDocument, HandWrittenFilesComeBackUnchanged)
+{
+    for (const auto& File : KeptFiles) {
+        TQorIniDocument Document;
+        Document.Load(File.Text);
+        EXPECT_EQ(Document.Save(), File.Text) << File.Name;
+    }
+}
+
+TEST(IniDocument, RepeatedSectionIsMergedWithoutLosingALine)
+{
+    // Readers see one section [A]; its second part moves up to the first.
+    TQorIniDocument Document;
+    Document.Load("[A]\nx=1\n[B]\ny=2\n; about A again\n[a]\nz=3\n[B]\n");
+    EXPECT_EQ(Document.Save(), "[A]\nx=1\n; about A again\n[a]\nz=3\n[B]\ny=2\n[B]\n");
+    EXPECT_EQ(Document.Value(QStringLiteral("A"), QStringLiteral("z")), u"3");
+}
+
+TEST(IniDocument, ReadsHandWrittenFilesAsTheStandardFormatSays)
+{
+    const QByteArray Text = "; settings\n"
+                            "Loose=0\n"
+                            "[Defaults]  ; main\n"
+                            "  Trim Trailing Zeroes = 1 \n"
+                            "Dup=first\n"
+                            "Dup=second\n"
+                            "Equation=a=b=c\n"
+                            "Empty=\n"
+                            ";Commented=1\n"
+                            "garbage \x01\xFF without equals\n"
+                            "Latin=Gr\xF6\xDF"
+                            "e\n"
+                            "Utf8=Gr\xC3\xB6\xC3\x9F"
+                            "e\n"
+                            "[Other]\n"
+                            "OnlyHere=1\n"
+                            "[defaults]\n"
+                            "Later=2\n";
+    TQorIniDocument Document;
+    Document.Load(Text);
+    const struct {
+        const char16_t* Section;
+        const char16_t* Ident;
+        std::optional<QString> Expected;
+    } Cases[] = {
+        {u"Defaults", u"Trim Trailing Zeroes", QStringLiteral("1")},
+        {u"DEFAULTS", u"trim trailing zeroes", QStringLiteral("1")},
+        {u"Defaults", u"Dup", QStringLiteral("first")},
+        {u"Defaults", u"Equation", QStringLiteral("a=b=c")},
+        {u"Defaults", u"Empty", QString()},
+        {u"Defaults", u"Commented", std::nullopt},
+        {u"Defaults", u";Commented", std::nullopt},
+        {u"Defaults", u"Latin", QStringLiteral("Gr\u00F6\u00DFe")},
+        {u"Defaults", u"Utf8", QStringLiteral("Gr\u00F6\u00DFe")},
+        {u"Defaults", u"OnlyHere", std::nullopt},
+        {u"Defaults", u"Later", QStringLiteral("2")},
+        {u"Other", u"OnlyHere", QStringLiteral("1")},
+        {u"Missing", u"OnlyHere", std::nullopt},
+        {u"", u"Loose", QStringLiteral("0")},
+    };
+    for (const auto& Case : Cases) {
+        const QString Section = QString::fromUtf16(Case.Section);
+        const QString Ident = QString::fromUtf16(Case.Ident);
+        EXPECT_EQ(Document.Value(Section, Ident), Case.Expected)
+            << Section.toStdString() << " / " << Ident.toStdString();
+    }
+    EXPECT_EQ(Document.Sections(),
+              QStringList({QString(), QStringLiteral("Defaults"), QStringLiteral("Other")}));
+}
+
+TEST(IniDocument, RewriteChangesOnlyWhatWasWritten)
+{
+    TQorIniDocument Document;
+    Document.Load("; UlvMimo settings\n"
+                  "\n"
+                  "[Defaults]\n"
+                  "Trim Trailing Zeroes = 1\n"
+                  "; memory register\n"
+                  "Memory = 0\n"
+                  "Dup=1\n"
+                  "Dup=2\n"
+                  "\n"
+                  "[Other]\n"
+                  "Key=Value\n"
+                  "; trailing comment\n");
+    Document.SetValue(QStringLiteral("Defaults"), QStringLiteral("Memory"), QStringLiteral("5"));
+    Document.SetValue(QStringLiteral("defaults"), QStringLiteral("Decimal Places"),
+                      QStringLiteral("4"));
+    Document.SetValue(QStringLiteral("Defaults"), QStringLiteral("dup"), QStringLiteral("3"));
+    Document.SetValue(QStringLiteral("Defaults"), QStringLiteral("Trim Trailing Zeroes"),
+                      QStringLiteral("1"));
+    Document.SetValue(QStringLiteral("New"), QStringLiteral("K"), QStringLiteral("V"));
+    EXPECT_TRUE(Document.DeleteKey(QStringLiteral("Other"), QStringLiteral("key")));
+    EXPECT_FALSE(Document.DeleteKey(QStringLiteral("Other"), QStringLiteral("Key")));
+    EXPECT_EQ(Document.Save(), QByteArray("; UlvMimo settings\n"
+                                          "\n"
+                                          "[Defaults]\n"
+                                          "Trim Trailing Zeroes = 1\n"
+                                          "; memory register\n"
+                                          "Memory=5\n"
+                                          "Dup=3\n"
+                                          "Decimal Places=4\n"
+                                          "\n"
+                                          "[Other]\n"
+                                          "; trailing comment\n"
+                                          "\n"
+                                          "[New]\n"
+                                          "K=V\n"));
+}
+
+TEST(IniDocument, NewFileHasTheStandardLayout)
+{
+    TQorIniDocument Document;
+    Document.SetValue(QStringLiteral("Defaults"), QStringLiteral("Trim Trailing Zeroes"),
+                      QStringLiteral("1"));
+    Document.SetValue(QStringLiteral("Defaults"), QStringLiteral("Memory"), QString());
+    Document.SetValue(QStringLiteral("Second"), QStringLiteral("Name"),
+                      QStringLiteral("Gr\u00F6\u00DFe = x"));
+    EXPECT_EQ(Document.Save(), QByteArray("[Defaults]\nTrim Trailing Zeroes=1\nMemory=\n\n"
+                                          "[Second]\nName=Gr\xC3\xB6\xC3\x9F"
+                                          "e = x\n"));
+}
+
+TEST(IniDocument, RefusesNamesAndValuesTheFormatCannotHold)
+{
+    const QString Ok = QStringLiteral("ok");
+    const struct {
+        const char* Why;
+        QString Section;
+        QString Ident;
+        QString Value;
+    } Cases[] = {
+        {"empty section", QString(), Ok, Ok},
+        {"bracket in section", QStringLiteral("a]b"), Ok, Ok},
+        {"line break in section", QStringLiteral("a\nb"), Ok, Ok},
+        {"blank around section", QStringLiteral(" a"), Ok, Ok},
+        {"empty name", Ok, QString(), Ok},
+        {"equals in name", Ok, QStringLiteral("a=b"), Ok},
+        {"comment name", Ok, QStringLiteral(";a"), Ok},
+        {"hash name", Ok, QStringLiteral("#a"), Ok},
+        {"section-like name", Ok, QStringLiteral("[a"), Ok},
+        {"blank around name", Ok, QStringLiteral("a "), Ok},
+        {"NUL in name", Ok, QStringLiteral("a") + QChar(u'\0'), Ok},
+        {"line break in value", Ok, Ok, QStringLiteral("1\n[Other]\nx=2")},
+        {"carriage return in value", Ok, Ok, QStringLiteral("1\r2")},
+    };
+    for (const auto& Case : Cases) {
+        TQorIniDocument Document;
+        Document.Load("[ok]\nok=before\n");
+        EXPECT_THROW(Document.SetValue(Case.Section, Case.Ident, Case.Value), EIniFileException)
+            << Case.Why;
+        EXPECT_EQ(Document.Save(), QByteArray("[ok]\nok=before\n")) << Case.Why;
+    }
+}
+
+// Files in a temporary folder.
+class IniFileTest : public testing::Test {
+protected:
+    QString Path(const char* Name) const { return Dir.filePath(QString::fromLatin1(Name)); }
+
+    QTemporaryDir Dir;
+};
+
+// The exception's message, or a failure when Op raises none.
+template <typename E> QString MessageOf(const std::function<void()>& Op)
+{
+    try {
+        Op();
+    } catch (const E& Error) {
+        return Error.Message();
+    }
+    ADD_FAILURE() << "no exception";
+    return {};
+}
+
+TEST_F(IniFileTest, BufferedFileReachesTheDiskOnlyOnUpdate)
+{
+    const QString File = Path("buffered.ini");
+    const QByteArray Before = "; mine\n[Defaults]\nA = 1\n[Other]\nB=2\n";
+    ASSERT_TRUE(WriteBytes(File, Before));
+    TQorMemIniFile Ini(File);
+    Ini.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), QStringLiteral("7"));
+    Ini.WriteString(QStringLiteral("Defaults"), QStringLiteral("New Key"), QStringLiteral("x"));
+    EXPECT_EQ(Ini.ReadString(QStringLiteral("Defaults"), QStringLiteral("A"), QString()), u"7");
+    EXPECT_EQ(ReadBytes(File), Before);
+    Ini.UpdateFile();
+    EXPECT_EQ(ReadBytes(File), "; mine\n[Defaults]\nA=7\nNew Key=x\n[Other]\nB=2\n");
+}
+
+TEST_F(IniFileTest, DirectFileWritesAtOnceAndSeesOtherWriters)
+{
+    const QString File = Path("direct.ini");
+    TQorIniFile Ini(File);
+    EXPECT_FALSE(Ini.ValueExists(QStringLiteral("S"), QStringLiteral("A")));
+    EXPECT_FALSE(QFile::exists(File)); // reading does not create it
+    Ini.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_EQ(ReadBytes(File), "[S]\nA=1\n");
+    ASSERT_TRUE(WriteBytes(File, "[S]\nA=1\n; someone else\nB=2\n"));
+    EXPECT_EQ(Ini.ReadString(QStringLiteral("S"), QStringLiteral("B"), QString()), u"2");
+    Ini.DeleteKey(QStringLiteral("S"), QStringLiteral("A"));
+    EXPECT_EQ(ReadBytes(File), "[S]\n; someone else\nB=2\n");
+}
+
+TEST_F(IniFileTest, RefusedNameNamesTheFile)
+{
+    const QString File = Path("names.ini");
+    TQorMemIniFile Ini(File);
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  Ini.WriteString(QStringLiteral("S"), QStringLiteral("a=b"), QStringLiteral("1"));
+              }),
+              QStringLiteral("Cannot write \"a=b\" in section [S] of \"%1\": a value name cannot "
+                             "hold \"=\", control characters or outer blanks, nor begin with "
+                             "\"[\", \";\" or \"#\"")
+                  .arg(File));
+}
+
+TEST_F(IniFileTest, FolderInPlaceOfTheFileIsReportedAndLeftAlone)
+{
+    const QString Folder = Path("folder.ini");
+    ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("/inside")));
+    const QString Expected =
+        QStringLiteral("Cannot save \"%1\": it could not be read (it is a folder), so it was "
+                       "left unchanged")
+            .arg(Folder);
+
+    TQorMemIniFile Buffered(Folder);
+    EXPECT_FALSE(Buffered.ValueExists(QStringLiteral("S"), QStringLiteral("A")));
+    Buffered.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_EQ(MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); }), Expected);
+
+    TQorIniFile Direct(Folder);
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  Direct.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+              }),
+              Expected);
+    EXPECT_TRUE(QFileInfo(Folder + QStringLiteral("/inside")).isDir());
+}
+
+TEST_F(IniFileTest, UnwritableFolderIsReportedWithTheFileName)
+{
+    // A regular file as the parent folder stops the save for root as well.
+    ASSERT_TRUE(WriteBytes(Path("plain"), "not a folder"));
+    const QString File = Path("plain") + QStringLiteral("/settings.ini");
+    TQorMemIniFile Ini(File);
+    Ini.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+    const QString Message = MessageOf<EIniFileException>([&] { Ini.UpdateFile(); });
+    // The reason is the system's text, in the machine's language.
+    const QString Prefix = QStringLiteral("Cannot save \"%1\": ").arg(File);
+    EXPECT_TRUE(Message.startsWith(Prefix)) << Message.toStdString();
+    EXPECT_GT(Message.size(), Prefix.size());
+    EXPECT_EQ(ReadBytes(Path("plain")), "not a folder");
+}
+
+// Makes writes beyond Limit bytes fail with EFBIG, as a full disk would; root is not exempt.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t Limit)
+    {
+        getrlimit(RLIMIT_FSIZE, &FOld);
+        FOldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit New = FOld;
+        New.rlim_cur = Limit;
+        setrlimit(RLIMIT_FSIZE, &New);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &FOld);
+        std::signal(SIGXFSZ, FOldHandler);
+    }
+
+private:
+    rlimit FOld{};
+    void (*FOldHandler)(int) = nullptr;
+};
+
+TEST_F(IniFileTest, InterruptedSaveLeavesThePreviousFileWhole)
+{
+    const QString File = Path("settings.ini");
+    const QByteArray Before = "; keep me\n[Defaults]\nA=1\n";
+    ASSERT_TRUE(WriteBytes(File, Before));
+    const QString Big(100000, u'x');
+
+    TQorMemIniFile Buffered(File);
+    Buffered.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Big);
+    TQorIniFile Direct(File);
+    QString BufferedMessage;
+    QString DirectMessage;
+    {
+        FileSizeLimit Limit(4096);
+        BufferedMessage = MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); });
+        DirectMessage = MessageOf<EIniFileException>(
+            [&] { Direct.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Big); });
+    }
+    const QString Prefix = QStringLiteral("Cannot save \"%1\": ").arg(File);
+    EXPECT_TRUE(BufferedMessage.startsWith(Prefix)) << BufferedMessage.toStdString();
+    EXPECT_TRUE(DirectMessage.startsWith(Prefix)) << DirectMessage.toStdString();
+    EXPECT_EQ(ReadBytes(File), Before);
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")})
+        << "no temporary file left behind";
+
+    // The memory copy survived the failure and is saved once the disk takes it.
+    Buffered.UpdateFile();
+    EXPECT_EQ(
+        TQorIniFile(File).ReadString(QStringLiteral("Defaults"), QStringLiteral("A"), QString()),
+        Big);
+}
+
+} // namespace
