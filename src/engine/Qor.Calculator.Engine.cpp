@@ -1,0 +1,461 @@
+// Construction, settings, the display, number entry, constants and the error procedure.
+#include "Qor.Calculator.Engine.h"
+
+#include "Qor.Formatters.Conversion.h"
+#include "Qor.Formatters.Numeric.h"
+#include "Qor.Math.Constants.h"
+
+#include <chrono>
+#include <random>
+
+namespace {
+
+using QorMath::ExtendedFromBits;
+
+// The constants by their exact bits, so that every build shows the same digits.
+constexpr Extended ConstPi = ExtendedFromBits(0x4000, 0xC90FDAA22168C234); // truncated, not rounded
+constexpr Extended ConstE = ExtendedFromBits(0x4000, 0xADF85458A2BB4A9B);
+constexpr Extended ConstEulerGamma = ExtendedFromBits(0x3FFE, 0x93C467E37DB0C7A5);
+constexpr Extended ConstGoldenRatio = ExtendedFromBits(0x3FFF, 0xCF1BBCDCBFA53E0B);
+constexpr Extended ConstCatalan = ExtendedFromBits(0x3FFE, 0xEA7CB89F409AE846);
+constexpr Extended ConstSpeedOfLight = ExtendedFromBits(0x401B, 0x8EF3C25000000000);
+constexpr Extended ConstGravity = ExtendedFromBits(0x4002, 0x9CE809D495182A99);
+
+constexpr std::int32_t InitialStackLength = 20;
+
+} // namespace
+
+TQorCalcEngine::TQorCalcEngine()
+    : FOperandStack(InitialStackLength), FOperatorStack(InitialStackLength),
+      FOperatorStr(QStringLiteral("+-*/^@E(")),
+      FFunctionStr(QStringLiteral("LNWSCTDRUQlnwsctdruqafigGA%")), FUniaryStr(QStringLiteral("+-"))
+{
+    // No handler can be assigned yet, so this raises nothing.
+    AllClear();
+}
+
+TQorCalcEngine::~TQorCalcEngine()
+{
+    if (FFormatterNotifier != nullptr)
+        FFormatterNotifier->UnregisterForNotification(this);
+}
+
+void TQorCalcEngine::NotifierFreed(TQorBaseClass* Sender)
+{
+    // A formatter freed while linked would otherwise leave a dangling link behind.
+    if (Sender != nullptr && Sender == FFormatterNotifier) {
+        FFormatter = nullptr;
+        FFormatterNotifier = nullptr;
+    }
+}
+
+// ---- Clearing ----
+
+void TQorCalcEngine::AllClear()
+{
+    FOperandN = -1;
+    FOperatorN = -1;
+    FLastError.clear();
+    ClearHistory();
+    ClearDisplay();
+}
+
+void TQorCalcEngine::ClearDisplay()
+{
+    ClearToggles();
+    FLastCh = u' ';
+    FValue.clear();
+    SetDisplayValue(QStringLiteral("0"));
+}
+
+// ---- Display ----
+
+QChar TQorCalcEngine::DecimalSeparator() const
+{
+    return FFormatter != nullptr ? FFormatter->CustomSettings()->DecimalSeparator()
+                                 : FormatSettings.DecimalSeparator;
+}
+
+QChar TQorCalcEngine::ThousandSeparator() const
+{
+    return FFormatter != nullptr ? FFormatter->CustomSettings()->ThousandSeparator()
+                                 : FormatSettings.ThousandSeparator;
+}
+
+TFormatSettings TQorCalcEngine::EntrySettings() const
+{
+    // The entry text holds the engine's separators, which are the formatter's when one is
+    // linked: read and group it with those, or a typed "1,5" would read as 15.
+    TFormatSettings Settings = FormatSettings;
+    Settings.DecimalSeparator = DecimalSeparator();
+    Settings.ThousandSeparator = ThousandSeparator();
+    return Settings;
+}
+
+void TQorCalcEngine::SetDisplayValue(const QString& Value)
+{
+    if (FFormatter != nullptr && FFormatter->ShowThousands())
+        FDisplayValue = GroupNumberText(Value, EntrySettings(), FFormatter->LakhFormatting());
+    else
+        FDisplayValue = Value;
+    RaiseEvent(FOnDisplayChange);
+}
+
+QString TQorCalcEngine::FormatValue(Extended Value)
+{
+    if (FFormatter != nullptr)
+        return FFormatter->ExtendedToStr(Value, FDecimalPlaces);
+    return FloatToFixedText(Value, FDecimalPlaces, false, false, false, false);
+}
+
+void TQorCalcEngine::ShowTopOperand()
+{
+    if (FOperandN >= 0)
+        SetDisplayValue(FormatValue(TopOperand()));
+    else
+        SetDisplayValue(QStringLiteral("0"));
+}
+
+QString TQorCalcEngine::GetName(TQorResCalc ResCalc)
+{
+    return FStrings.GetName(FLanguage, ResCalc);
+}
+
+// ---- Number entry ----
+
+void TQorCalcEngine::InputCharacter(QChar Ch)
+{
+    if (FLastCh == u'=') {
+        // A result has just been shown: a new calculation starts.
+        ClearToggles();
+        FOperandN = -1;
+        FOperatorN = -1;
+        FValue.clear();
+        FLastCh = u' ';
+    }
+    if (Ch == u'E') {
+        InputNaturalConstant();
+    } else {
+        if (FUniaryStr.contains(Ch) && FLastCh != u'E')
+            FValue.prepend(Ch);
+        else
+            FValue.append(Ch);
+        // Signs typed in a row cancel or combine; a repeated plus adds nothing (left as "++" it
+        // would read as no number, 0).
+        if (FValue == u"--" || FValue == u"-+")
+            FValue.clear();
+        else if (FValue == u"+-")
+            FValue = QStringLiteral("-");
+        else if (FValue == u"++")
+            FValue = QStringLiteral("+");
+    }
+    SetDisplayValue(FValue);
+    ClearToggles();
+    FLastCh = Ch;
+}
+
+void TQorCalcEngine::InputDigit(TQorZeroToNine Digit)
+{
+    Q_ASSERT_X(Digit <= 9, "InputDigit", "a digit is 0 to 9");
+    if (FValue == u"0")
+        FValue.clear();
+    InputCharacter(QChar(u'0' + Digit));
+    if (!FValue.contains(DecimalSeparator()) && AsFloat() == 0) {
+        // Leading zeros collapse; the display keeps what was typed until the next key.
+        if (!FValue.isEmpty() && FValue.front() == u'-')
+            FValue = QStringLiteral("-0");
+        else
+            FValue = QStringLiteral("0");
+    }
+}
+
+void TQorCalcEngine::InputDecimalSeparator()
+{
+    FLastCh = u'.';
+    const QChar Separator = DecimalSeparator();
+    if (!FValue.contains(Separator)) {
+        if (FValue.isEmpty())
+            FValue = QStringLiteral("0");
+        FValue.append(Separator);
+    }
+    ClearToggles();
+    SetDisplayValue(FValue);
+}
+
+void TQorCalcEngine::InputThousandsSeparator()
+{
+    FLastCh = u',';
+    if (!FValue.isEmpty())
+        FValue.append(ThousandSeparator());
+    ClearToggles();
+    SetDisplayValue(FValue);
+}
+
+void TQorCalcEngine::InputBackspace()
+{
+    if (!FValue.isEmpty()) {
+        FValue.chop(1);
+        SetDisplayValue(FValue);
+    }
+    ClearToggles();
+}
+
+void TQorCalcEngine::DoExp()
+{
+    if (FValue.contains(u'E'))
+        return;
+    FValue.append(u'E');
+    SetDisplayValue(FValue);
+    ClearToggles();
+    FLastCh = u'E';
+}
+
+Extended TQorCalcEngine::AsFloat() const
+{
+    if (!FValue.isEmpty())
+        return TextToFloat(FValue, EntrySettings());
+    if (FOperandN >= 0)
+        return FOperandStack[static_cast<std::size_t>(FOperandN)];
+    return 0;
+}
+
+// ---- Values on the stack ----
+
+void TQorCalcEngine::PushOperand(Extended Value)
+{
+    if (FOperandN >= static_cast<std::int32_t>(FOperandStack.size()) - 1)
+        FOperandStack.resize(static_cast<std::size_t>(FOperandN) + 5);
+    ++FOperandN;
+    FOperandStack[static_cast<std::size_t>(FOperandN)] = Value;
+}
+
+void TQorCalcEngine::PushOperator(QChar Op)
+{
+    if (FOperatorN >= static_cast<std::int32_t>(FOperatorStack.size()) - 1)
+        FOperatorStack.resize(static_cast<std::size_t>(FOperatorN) + 5);
+    ++FOperatorN;
+    FOperatorStack[static_cast<std::size_t>(FOperatorN)] = Op;
+}
+
+Extended& TQorCalcEngine::Operand(std::int32_t Index)
+{
+    Q_ASSERT(Index >= 0 && Index <= FOperandN);
+    return FOperandStack[static_cast<std::size_t>(Index)];
+}
+
+void TQorCalcEngine::DropOperand()
+{
+    Q_ASSERT(FOperandN >= 0);
+    --FOperandN;
+}
+
+QChar TQorCalcEngine::TopOperator() const
+{
+    Q_ASSERT(FOperatorN >= 0);
+    return FOperatorStack[static_cast<std::size_t>(FOperatorN)];
+}
+
+void TQorCalcEngine::DropOperator()
+{
+    Q_ASSERT(FOperatorN >= 0);
+    --FOperatorN;
+}
+
+void TQorCalcEngine::PushEntry()
+{
+    if (FValue.isEmpty())
+        return;
+    const Extended Value = TextToFloat(FValue, EntrySettings());
+    PushOperand(Value);
+    AddHistoryValue(Value);
+    FValue.clear();
+}
+
+void TQorCalcEngine::InputValue(Extended Value)
+{
+    Guarded([&] {
+        PushOperand(Value);
+        SetDisplayValue(FormatValue(Value));
+        FValue.clear();
+        FLastCh = u' ';
+        AddHistoryText(FDisplayValue, false);
+    });
+}
+
+void TQorCalcEngine::InputString(const QString& Value)
+{
+    Guarded([&] {
+        const Extended V = TextToFloat(Value, EntrySettings());
+        FValue.clear();
+        PushOperand(V);
+        SetDisplayValue(FormatValue(V));
+        FLastCh = u' ';
+    });
+}
+
+void TQorCalcEngine::InputConstant(Extended Value)
+{
+    PushOperand(Value);
+    SetDisplayValue(FormatValue(Value));
+    AddHistoryText(FDisplayValue, false);
+    FValue.clear();
+    FLastCh = u' ';
+}
+
+void TQorCalcEngine::InputPi()
+{
+    InputConstant(ConstPi);
+}
+
+void TQorCalcEngine::InputNaturalConstant()
+{
+    InputConstant(ConstE);
+}
+
+void TQorCalcEngine::InputGamma()
+{
+    InputConstant(ConstEulerGamma);
+}
+
+void TQorCalcEngine::InputGoldenRatio()
+{
+    InputConstant(ConstGoldenRatio);
+}
+
+void TQorCalcEngine::InputCatalansConstant()
+{
+    InputConstant(ConstCatalan);
+}
+
+void TQorCalcEngine::InputSpeedOfLight()
+{
+    InputConstant(ConstSpeedOfLight);
+}
+
+void TQorCalcEngine::InputGravity()
+{
+    InputConstant(ConstGravity);
+}
+
+void TQorCalcEngine::InputRandom()
+{
+    // Seeded at each use; all 64 random bits fit the significand, so the value stays below 1.
+    const auto Seed = std::chrono::high_resolution_clock::now().time_since_epoch().count();
+    std::mt19937_64 Generator(static_cast<std::uint64_t>(Seed));
+    InputConstant(static_cast<Extended>(Generator()) * 0x1p-64L);
+}
+
+// ---- Toggles ----
+
+void TQorCalcEngine::ClearToggles()
+{
+    if (!FInv && !FHyp)
+        return;
+    FInv = false;
+    FHyp = false;
+    RaiseEvent(FOnClearToggles);
+}
+
+void TQorCalcEngine::DoInv()
+{
+    FInv = !FInv;
+    RaiseEvent(FInv ? FOnSetToggles : FOnClearToggles);
+}
+
+void TQorCalcEngine::DoHyp()
+{
+    FHyp = !FHyp;
+    RaiseEvent(FHyp ? FOnSetToggles : FOnClearToggles);
+}
+
+// ---- Errors ----
+
+void TQorCalcEngine::HandleError(const Exception& E)
+{
+    // Copied first: E may be a message of this engine's own making.
+    const QString Message = E.Message();
+    AllClear();
+    SetDisplayValue(GetName(ectErrorMsg));
+    FLastError = Message;
+    AddHistoryText(GetName(ectPaperErrLine), false);
+    RaiseEvent(FOnError);
+}
+
+void TQorCalcEngine::RaiseEngineError(TQorResMath Id) const
+{
+    throw EMathError(GetMathText(FLanguage, Id));
+}
+
+// ---- Properties ----
+
+void TQorCalcEngine::SetLanguage(TQorLanguage Value)
+{
+    if (FLanguage == Value)
+        return;
+    FLanguage = Value;
+    if (FOnLanguageChange)
+        FOnLanguageChange(this, FLanguage);
+}
+
+void TQorCalcEngine::SetFormatter(TQorFloatFormatter* Value)
+{
+    if (FFormatterNotifier != nullptr) {
+        FFormatterNotifier->UnregisterForNotification(this);
+        FFormatter = nullptr;
+        FFormatterNotifier = nullptr;
+    }
+    if (Value != nullptr) {
+        FFormatter = Value;
+        FFormatterNotifier = Value;
+        FFormatterNotifier->RegisterForNotification(this);
+    }
+}
+
+void TQorCalcEngine::SetMemory(Extended Value)
+{
+    FMemory = Value;
+    RaiseEvent(FOnMemoryChange);
+}
+
+void TQorCalcEngine::SetBinaryPercent(bool Value)
+{
+    if (FBinaryPercent == Value)
+        return;
+    FBinaryPercent = Value;
+    // "%" counts as a function code exactly while percent is not binary.
+    if (FFunctionStr.endsWith(u'%'))
+        FFunctionStr.chop(1);
+    else
+        FFunctionStr.append(u'%');
+}
+
+void TQorCalcEngine::SetAngleMode(TQorAngleMode Value)
+{
+    if (FAngleMode == Value)
+        return;
+    FAngleMode = Value;
+    RaiseEvent(FOnAngleModeChange);
+}
+
+void TQorCalcEngine::SetDecimalPlaces(std::uint8_t Value)
+{
+    if (FDecimalPlaces == Value)
+        return;
+    FDecimalPlaces = Value;
+    SetDisplayValue(FormatValue(AsFloat()));
+    RaiseEvent(FOnDecimalPlacesChange);
+}
+
+Extended TQorCalcEngine::GetVariable(std::int32_t Index) const
+{
+    if (Index < 0 || Index >= static_cast<std::int32_t>(FVariables.size()))
+        return 0;
+    return FVariables[static_cast<std::size_t>(Index)];
+}
+
+void TQorCalcEngine::SetVariable(std::int32_t Index, Extended Value)
+{
+    if (Index < 0 || Index >= static_cast<std::int32_t>(FVariables.size()))
+        return;
+    FVariables[static_cast<std::size_t>(Index)] = Value;
+}

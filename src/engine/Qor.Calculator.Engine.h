@@ -1,0 +1,389 @@
+// The calculation engine behind the calculator dialogs and the calculator component.
+//
+// Pipeline: a caller (a dialog's button handler, the component, an expression replay) calls one
+// operation per key press. Digits, separators, "E" and signs edit the entry text FValue, the
+// number exactly as typed. An operator key reads the entry text (TextToFloat) onto the operand
+// stack, applies the pending operators that precedence allows and waits on the operator stack;
+// ")" and the result keys apply what is pending. Every step writes the display text (grouped
+// through GroupNumberText when the linked float formatter shows thousands) and raises
+// OnDisplayChange; callers read GetDisplayStr and, for a number, AsFloat. Values are formatted by
+// the linked TQorFloatFormatter, or in fixed notation without one. A paper history records each
+// step as a line of text.
+//
+// Errors: calculation errors are exceptions (EMathError and the processor's faults) raised inside
+// guarded operations and handled there by HandleError: the engine is cleared, shows the error text
+// ("Error!" in English), keeps the message in GetLastError, writes the error line to the history
+// and raises OnError. The key then finishes its own remaining steps on the cleared engine. Guarded
+// operations never pass an error to their caller; those documented as raising do.
+//
+// Separators: the engine's decimal and thousand separators are those of the linked formatter's
+// settings object, else those of the process-wide FormatSettings, read afresh by each operation.
+// The entry text is read and grouped with them (over the process-wide record otherwise).
+//
+// The engine knows nothing of widgets and uses one thread.
+#pragma once
+
+#include "Qor.Classes.h"
+#include "Qor.Globals.h"
+#include "Qor.Math.Globals.h"
+#include "Qor.Platform.Exceptions.h"
+#include "Qor.Platform.Types.h"
+#include "Qor.Resources.Calculator.h"
+#include "Qor.Resources.Math.h"
+
+#include <QChar>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class TQorFloatFormatter;
+struct TFormatSettings;
+
+// A decimal digit, 0 to 9: the argument of InputDigit.
+using TQorZeroToNine = std::uint8_t;
+
+// Raised with the sender and, by reference, the language; a handler may change it.
+using TQorLanguageChangeEvent = std::function<void(TObject* Sender, TQorLanguage& Language)>;
+
+class TQorCalcEngine : public TQorBaseClass {
+public:
+    // Display "0", both stacks and the history empty, 4 decimals, radians, Precedence and
+    // PrefixFunctions on, every other option off, MaxDisplayLength 26, Language DefaultLanguage.
+    // Raises no event.
+    TQorCalcEngine();
+    // Unregisters from the linked formatter.
+    ~TQorCalcEngine() override;
+
+    // Drops the formatter link when the linked formatter is being destroyed; nothing else.
+    void NotifierFreed(TQorBaseClass* Sender) override;
+
+    // ---- Clearing ----
+
+    // Empties both stacks, the last error and the history (no history event), then ClearDisplay.
+    // The memory, the variables, a held history text and every setting stay.
+    void AllClear();
+    // Discards the number being typed and shows "0"; a pending calculation continues.
+    void ClearDisplay();
+
+    // ---- Number entry (not guarded) ----
+
+    // Types one digit. A digit right after DoEquals starts a new calculation (both stacks
+    // emptied). Leading zeros collapse: 0, 0, 5 shows "0", "0", "5"; after a minus sign the
+    // display keeps what was typed ("-00") while the entry reads "-0".
+    void InputDigit(TQorZeroToNine Digit);
+    // Appends the engine's decimal separator once; an empty entry becomes "0" first. Unlike a
+    // digit it does not start a new calculation after DoEquals.
+    void InputDecimalSeparator();
+    // Appends the engine's thousand separator to a non-empty entry, anywhere and repeatedly.
+    void InputThousandsSeparator();
+    // Removes the last typed character; removing the only one leaves an empty display text.
+    // A result is never touched.
+    void InputBackspace();
+    // Appends the exponent mark "E" once; a following "+" or "-" key is the exponent's sign.
+    void DoExp();
+    // Pushes Value, shows it and writes it to the history; the number being typed is discarded
+    // and a pending operator takes Value as its right operand. Guarded.
+    void InputValue(Extended Value);
+    // The same for a value given as text, read with the engine's separators (0 when it is no
+    // number: "abc" pushes 0); writes no history line. Guarded.
+    void InputString(const QString& Value);
+    // Pushes Value, shows it and writes it to the history. Not guarded.
+    virtual void InputConstant(Extended Value);
+    void InputPi();
+    void InputNaturalConstant();
+    void InputGamma();
+    void InputGoldenRatio();
+    void InputCatalansConstant();
+    void InputSpeedOfLight();
+    void InputGravity();
+    // A value uniform in [0, 1) from a generator seeded from the high-resolution clock.
+    void InputRandom();
+
+    // ---- Operators (guarded: they never raise to the caller) ----
+    // A "+" or "-" key is the sign of the next number when nothing is typed and the operand
+    // stack is empty, or right after a binary operator, "(" or DoExp; otherwise an operator.
+    // With Precedence, "^", "@" and binary "%" bind before "*" and "/", which bind before "+"
+    // and "-"; equal levels apply left to right (2 ^ 3 ^ 2 = gives 64). A missing operand is
+    // EMathError "Invalid Equation" (dropped silently with IgnoreError; always silent for a
+    // root); an exact zero divisor is EMathError "Division by Zero" in every mode.
+
+    void DoAdd();
+    void DoSubtract();
+    void DoMultiply();
+    void DoDivide();
+    // x to the power y, or with Inv the y-th root of x; both in double precision.
+    void DoPower();
+    // Binary: a % b = gives (0.01 * a) * b. Otherwise the typed number becomes that percentage
+    // of the operand beneath it, leaving the pending operator: 200 + 10 % = gives 220.
+    void DoPercent();
+    // A minus typed as a sign before "(" becomes a factor -1; any other typed number is dropped.
+    void InputLeftBracket();
+    // Applies everything back to the nearest "(" and removes it.
+    void InputRightBracket();
+    // Applies everything pending, closes open brackets and shows the result, the only operand
+    // left. After an error the error text stays on the display.
+    void DoResult();
+    // DoResult, then the lines "=" and the display text.
+    void DoEquals();
+
+    // ---- Toggles ----
+
+    // Invert the Inv and Hyp toggles; OnSetToggles when the toggle is now on, else
+    // OnClearToggles.
+    void DoInv();
+    void DoHyp();
+
+    // ---- Memory ----
+
+    // DoResult, then adds the top operand (if any) to the memory; writes "M+" and raises
+    // OnMemoryChange also when nothing was added. The result stays for a following operator.
+    // Raises EOverflow when the sum leaves the Extended range (memory unchanged, no line).
+    void MemoryAdd();
+    // The same, subtracting; "M-".
+    void MemorySubtract();
+    // Memory := 0; "MC"; OnMemoryChange.
+    void MemoryClear();
+    // Pushes the memory as a new operand and shows it; the number being typed is discarded.
+    // "MR"; no OnMemoryChange.
+    void MemoryRecall();
+    // The memory formatted like any value.
+    QString GetMemoryContents();
+
+    // ---- Paper history ----
+
+    // Empties the history and sets the read position to -1; no event.
+    void ClearHistory();
+    // Read position := -1.
+    void HistoryStart();
+    // The line after the read position, oldest first, moving the position; the empty text once
+    // the last line has been read (the position then stays) or when the position stands outside
+    // the history.
+    QString GetNextHistoryEntry();
+    // The line at Index (0 = oldest). Requires Index < HistoryLength; the empty text otherwise.
+    QString GetHistoryEntry(std::uint16_t Index) const;
+    QString HistoryItem(std::uint16_t Index) const { return GetHistoryEntry(Index); }
+    // The newest line; the empty text for an empty history.
+    QString GetLastHistoryEntry() const;
+    std::int32_t GetHistoryLength() const;
+    std::int32_t HistoryLength() const { return GetHistoryLength(); }
+    std::int32_t GetHistoryPosition() const { return FLastHistoryAccess; }
+    // Unchecked: any position may be set.
+    void SetHistoryPosition(std::int32_t Value) { FLastHistoryAccess = Value; }
+    std::int32_t HistoryPosition() const { return GetHistoryPosition(); }
+    // Writes the separator line ("- - - - - - - - - - -" in English).
+    void PaperLine();
+
+    // Append a line; OnHistoryChange once the line is in place. With Hold and OperatorSameLine
+    // the text is only held, and joined (with a blank) in front of the next line written:
+    // "+" then "3.0000" gives the one line "+ 3.0000". Texts held in a row are joined too.
+    virtual void AddHistoryText(const QString& Text, bool Hold);
+    virtual void AddHistoryChar(QChar Ch, bool Hold);
+    // The value formatted, not held.
+    virtual void AddHistoryValue(Extended Value);
+
+    // ---- Display and texts ----
+
+    QString GetDisplayStr() const { return FDisplayValue; }
+    // The message of the last error; empty after AllClear.
+    QString GetLastError() const { return FLastError; }
+    // The calculator text ResCalc in the engine's language.
+    QString GetName(TQorResCalc ResCalc);
+
+    // ---- Properties ----
+
+    virtual TQorLanguage Language() const { return FLanguage; }
+    // Raises OnLanguageChange when it differs; nothing shown is translated again.
+    virtual void SetLanguage(TQorLanguage Value);
+
+    TQorFloatFormatter* Formatter() const { return FFormatter; }
+    // Links (and registers with) a formatter, or unlinks with null. The display is not redrawn.
+    virtual void SetFormatter(TQorFloatFormatter* Value);
+
+    // The number being typed, else the top operand, else 0.
+    virtual Extended AsFloat() const;
+    void SetAsFloat(Extended Value) { InputValue(Value); }
+
+    Extended Memory() const { return FMemory; }
+    // Stores Value and raises OnMemoryChange, also when it is unchanged.
+    virtual void SetMemory(Extended Value);
+
+    bool BinaryPercent() const { return FBinaryPercent; }
+    virtual void SetBinaryPercent(bool Value);
+    bool Precedence() const { return FPrecedence; }
+    // Takes effect at the next operator key.
+    virtual void SetPrecedence(bool Value) { FPrecedence = Value; }
+    bool PrefixFunctions() const { return FPrefixFunctions; }
+    virtual void SetPrefixFunctions(bool Value) { FPrefixFunctions = Value; }
+    bool MemoryHistory() const { return FMemoryHistory; }
+    // Memory keys also write "[M: <memory> ]".
+    virtual void SetMemoryHistory(bool Value) { FMemoryHistory = Value; }
+    bool OperatorSameLine() const { return FOperatorSameLine; }
+    virtual void SetOperatorSameLine(bool Value) { FOperatorSameLine = Value; }
+    TQorAngleMode AngleMode() const { return FAngleMode; }
+    // Raises OnAngleModeChange when it differs; nothing is recalculated.
+    virtual void SetAngleMode(TQorAngleMode Value);
+    bool GradMode() const { return FEnableGrads; }
+    virtual void SetGradMode(bool Value) { FEnableGrads = Value; }
+    // Kept for callers; the engine never shortens a text.
+    std::uint8_t MaxDisplayLength() const { return FMaxDisplayLength; }
+    virtual void SetMaxDisplayLength(std::uint8_t Value) { FMaxDisplayLength = Value; }
+    bool IsHyp() const { return FHyp; }
+    bool IsInv() const { return FInv; }
+    std::uint8_t DecimalPlaces() const { return FDecimalPlaces; }
+    // When it differs: shows AsFloat with the new decimals (typing continues on the kept entry)
+    // and raises OnDecimalPlacesChange.
+    virtual void SetDecimalPlaces(std::uint8_t Value);
+    bool IgnoreError() const { return FIgnoreError; }
+    void SetIgnoreError(bool Value) { FIgnoreError = Value; }
+
+    // The expression variables var0 ... var9; other indices read 0 and are not written.
+    virtual Extended GetVariable(std::int32_t Index) const;
+    virtual void SetVariable(std::int32_t Index, Extended Value);
+    Extended Variable(std::int32_t Index) const { return GetVariable(Index); }
+
+    // ---- Events (raised with the engine as Sender, only when assigned) ----
+
+    const TQorLanguageChangeEvent& OnLanguageChange() const { return FOnLanguageChange; }
+    void SetOnLanguageChange(TQorLanguageChangeEvent V) { FOnLanguageChange = std::move(V); }
+    const TNotifyEvent& OnClearToggles() const { return FOnClearToggles; }
+    void SetOnClearToggles(TNotifyEvent V) { FOnClearToggles = std::move(V); }
+    const TNotifyEvent& OnSetToggles() const { return FOnSetToggles; }
+    void SetOnSetToggles(TNotifyEvent V) { FOnSetToggles = std::move(V); }
+    const TNotifyEvent& OnError() const { return FOnError; }
+    void SetOnError(TNotifyEvent V) { FOnError = std::move(V); }
+    const TNotifyEvent& OnHistoryChange() const { return FOnHistoryChange; }
+    void SetOnHistoryChange(TNotifyEvent V) { FOnHistoryChange = std::move(V); }
+    const TNotifyEvent& OnDisplayChange() const { return FOnDisplayChange; }
+    void SetOnDisplayChange(TNotifyEvent V) { FOnDisplayChange = std::move(V); }
+    const TNotifyEvent& OnMemoryChange() const { return FOnMemoryChange; }
+    void SetOnMemoryChange(TNotifyEvent V) { FOnMemoryChange = std::move(V); }
+    const TNotifyEvent& OnDecimalPlacesChange() const { return FOnDecimalPlacesChange; }
+    void SetOnDecimalPlacesChange(TNotifyEvent V) { FOnDecimalPlacesChange = std::move(V); }
+    const TNotifyEvent& OnAngleModeChange() const { return FOnAngleModeChange; }
+    void SetOnAngleModeChange(TNotifyEvent V) { FOnAngleModeChange = std::move(V); }
+
+protected:
+    // ---- Building blocks of the key operations ----
+
+    // Sets the display text (grouped when the formatter shows thousands); OnDisplayChange.
+    void SetDisplayValue(const QString& Value);
+    // Value by the formatter's ExtendedToStr with DecimalPlaces, or in fixed notation.
+    QString FormatValue(Extended Value);
+    // "Show the top operand": the formatted top operand, or "0" with an empty operand stack.
+    void ShowTopOperand();
+    // Types Ch (a digit or a sign) into the entry text.
+    void InputCharacter(QChar Ch);
+    // Both toggles off; OnClearToggles only when one was on.
+    void ClearToggles();
+    // Push onto a stack, growing it to (top index + 5) entries when the top is its last entry.
+    void PushOperand(Extended Value);
+    void PushOperator(QChar Op);
+    // The number being typed onto the operand stack and into the history; nothing when empty.
+    void PushEntry();
+    // Clears the engine, shows the error text, keeps E's message, writes the error line and
+    // raises OnError.
+    void HandleError(const Exception& E);
+    // Runs Work under the error procedure; false when it ended in an error.
+    template <typename F> bool Guarded(F&& Work);
+
+    // A binary operator key (Op one of "+-*/^@%"), or the sign of the next number.
+    void InputOperator(QChar Op);
+    // Whether New goes on top of Top without Top being applied first.
+    bool TakesPrecedence(QChar New, QChar Top) const;
+    // Applies and removes the top operator, under its own error handler.
+    void ApplyTopOperator();
+    // The value of the function with Code (a character of FFunctionStr other than "%") at X; its
+    // result replaces the top operand. Called by ApplyTopOperator only with an operand present.
+    // No function key of this engine pushes a code, so the base treats any code as an invalid
+    // equation; an engine with function keys overrides it.
+    virtual Extended ApplyFunctionCode(QChar Code, Extended X);
+
+    // The separators of the engine, and the process-wide record with them.
+    QChar DecimalSeparator() const;
+    QChar ThousandSeparator() const;
+    TFormatSettings EntrySettings() const;
+
+    bool IsFunctionCode(QChar Ch) const { return FFunctionStr.contains(Ch); }
+    // Raises EMathError with the math text Id in the engine's language.
+    [[noreturn]] void RaiseEngineError(TQorResMath Id) const;
+    void RaiseEvent(const TNotifyEvent& Event)
+    {
+        if (Event)
+            Event(this);
+    }
+
+    // ---- Stack access: indices 0 ... top only ----
+
+    std::int32_t OperandCount() const { return FOperandN + 1; }
+    Extended& Operand(std::int32_t Index);
+    Extended& TopOperand() { return Operand(FOperandN); }
+    void DropOperand();
+    QChar TopOperator() const;
+    void DropOperator();
+    bool OperatorsEmpty() const { return FOperatorN < 0; }
+
+private:
+    void ApplyBinary(QChar Op);
+    void ApplyPercentOperator();
+    void NonBinaryPercent();
+    void MemoryKey(TQorResCalc Line, bool Subtract);
+    void WriteMemoryLine();
+
+    TQorCalculatorStrings FStrings;
+    TQorFloatFormatter* FFormatter = nullptr;
+    // The formatter as the notifier it registered with, for NotifierFreed.
+    TQorBaseClass* FFormatterNotifier = nullptr;
+    std::uint8_t FDecimalPlaces = 4;
+    QString FValue; // the entry text, exactly as typed
+    QString FDisplayValue;
+    QString FLastError;
+    QChar FLastCh = u' ';
+    TQorAngleMode FAngleMode = amRadians;
+    bool FInv = false;
+    bool FHyp = false;
+    std::int32_t FOperandN = -1;
+    std::array<Extended, 10> FVariables{};
+    std::vector<Extended> FOperandStack;
+    Extended FMemory = 0;
+    std::int32_t FOperatorN = -1;
+    std::vector<QChar> FOperatorStack;
+    bool FBinaryPercent = false;
+    bool FPrefixFunctions = true;
+    bool FPrecedence = true;
+    bool FMemoryHistory = false;
+    QStringList FHistoryStack;
+    std::int32_t FLastHistoryAccess = -1;
+    std::uint8_t FMaxDisplayLength = 26;
+    bool FEnableGrads = false;
+    QString FHistoryHold;
+    bool FOperatorSameLine = false;
+    TQorLanguage FLanguage = DefaultLanguage;
+    bool FIgnoreError = false;
+    QString FOperatorStr;
+    QString FFunctionStr;
+    QString FUniaryStr;
+    TNotifyEvent FOnClearToggles;
+    TNotifyEvent FOnSetToggles;
+    TNotifyEvent FOnHistoryChange;
+    TNotifyEvent FOnDisplayChange;
+    TNotifyEvent FOnError;
+    TNotifyEvent FOnMemoryChange;
+    TNotifyEvent FOnDecimalPlacesChange;
+    TNotifyEvent FOnAngleModeChange;
+    TQorLanguageChangeEvent FOnLanguageChange;
+};
+
+template <typename F> bool TQorCalcEngine::Guarded(F&& Work)
+{
+    try {
+        Work();
+        return true;
+    } catch (const Exception& E) {
+        HandleError(E);
+        return false;
+    }
+}
