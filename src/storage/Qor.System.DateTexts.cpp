@@ -5,6 +5,7 @@
 
 #include <QDate>
 #include <QList>
+#include <QStringList>
 
 #include <algorithm>
 #include <array>
@@ -24,45 +25,49 @@ QString Padded(int Value, int Width)
     return QString::number(Value).rightJustified(Width, u'0');
 }
 
-qsizetype RunLength(const QString& Format, qsizetype At)
+qsizetype RunLength(const QString& Format, qsizetype At, Qt::CaseSensitivity Case)
 {
-    const QChar Letter = Format[At].toLower();
+    auto Same = [&](QChar C) {
+        return Case == Qt::CaseSensitive ? C == Format[At] : C.toLower() == Format[At].toLower();
+    };
     qsizetype End = At + 1;
-    while (End < Format.size() && Format[End].toLower() == Letter)
+    while (End < Format.size() && Same(Format[End]))
         ++End;
     return End - At;
 }
 
-// The AM/PM designator that begins at At, or 0.
-qsizetype DesignatorLength(const QString& Format, qsizetype At)
-{
-    for (const QString& Token : {QStringLiteral("AMPM"), QStringLiteral("AM/PM"),
-                                 QStringLiteral("A/P"), QStringLiteral("AP")})
-        if (QStringView(Format).mid(At).startsWith(Token, Qt::CaseInsensitive))
-            return Token.size();
-    return 0;
-}
-
-bool HasDesignator(const QString& Format)
-{
-    for (qsizetype I = 0; I < Format.size(); ++I)
-        if (DesignatorLength(Format, I) > 0)
-            return true;
-    return false;
-}
-
-// Copies quoted text of Format at I to Result; false when Format[I] opens no quote.
+// Copies the quoted text of Format at I to Result ("''" being a quote); false when Format[I]
+// opens no quote.
 bool CopyQuoted(const QString& Format, qsizetype& I, QString& Result)
 {
-    const QChar Quote = Format[I];
-    if (Quote != u'\'' && Quote != u'"')
+    if (Format[I] != u'\'')
         return false;
-    qsizetype Close = Format.indexOf(Quote, I + 1);
-    if (Close < 0)
-        Close = Format.size();
-    Result += Format.mid(I + 1, Close - I - 1);
-    I = Close + 1;
+    for (++I; I < Format.size(); ++I) {
+        if (Format[I] != u'\'') {
+            Result += Format[I];
+        } else if (I + 1 < Format.size() && Format[I + 1] == u'\'') {
+            Result += u'\'';
+            ++I;
+        } else {
+            ++I;
+            break;
+        }
+    }
     return true;
+}
+
+// Whether Format shows an AM/PM mark (outside quoted text).
+bool HasAmPm(const QString& Format)
+{
+    QString Ignored;
+    for (qsizetype I = 0; I < Format.size();) {
+        if (CopyQuoted(Format, I, Ignored))
+            continue;
+        if (Format[I] == u'A' || Format[I] == u'a')
+            return true;
+        ++I;
+    }
+    return false;
 }
 
 // The text split into numbers (with their digit counts) and words; everything else separates.
@@ -129,7 +134,7 @@ QString DateToText(TDateTime Value, const TFormatSettings& FS)
             Result += Format[I++];
             continue;
         }
-        const qsizetype Run = RunLength(Format, I);
+        const qsizetype Run = RunLength(Format, I, Qt::CaseInsensitive);
         I += Run;
         if (C == u'd') {
             const size_t Weekday = static_cast<size_t>(Date.dayOfWeek() % 7);
@@ -161,6 +166,19 @@ bool TryTextToDate(const QString& Text, TDateTime& Value, const TFormatSettings&
         if (L == u'd' || L == u'm' || L == u'y')
             break;
     }
+    // Words the format itself writes, in quotes, are passed over.
+    QString Literals;
+    for (qsizetype I = 0; I < FS.ShortDateFormat.size();) {
+        if (!CopyQuoted(FS.ShortDateFormat, I, Literals)) {
+            Literals += u' ';
+            ++I;
+        }
+    }
+    QStringList LiteralWords;
+    for (const TToken& Token : Tokens(Literals))
+        if (!Token.IsNumber)
+            LiteralWords.append(Token.Text);
+
     std::optional<int> Month;
     QList<TToken> Numbers;
     for (const TToken& Token : Tokens(Text)) {
@@ -176,7 +194,8 @@ bool TryTextToDate(const QString& Text, TDateTime& Value, const TFormatSettings&
             continue;
         }
         if (IndexOfName(FS.LongDayNames, Token.Text) < 0 &&
-            IndexOfName(FS.ShortDayNames, Token.Text) < 0)
+            IndexOfName(FS.ShortDayNames, Token.Text) < 0 &&
+            !LiteralWords.contains(Token.Text, Qt::CaseInsensitive))
             return false;
     }
     if (Month)
@@ -222,40 +241,44 @@ QString TimeToText(TDateTime Value, const TFormatSettings& FS)
     const int MSec = static_cast<int>(MSecs % 1000);
 
     const QString& Format = FS.LongTimeFormat;
-    const bool TwelveHours = HasDesignator(Format);
+    const bool TwelveHours = HasAmPm(Format);
+    const QString& Mark = Hour < 12 ? FS.TimeAMString : FS.TimePMString;
     QString Result;
     for (qsizetype I = 0; I < Format.size();) {
         if (CopyQuoted(Format, I, Result))
             continue;
-        if (const qsizetype Length = DesignatorLength(Format, I)) {
-            Result += Hour < 12 ? FS.TimeAMString : FS.TimePMString;
-            I += Length;
-            continue;
-        }
-        const QChar C = Format[I].toLower();
+        const QChar C = Format[I];
         if (C == u':') {
             Result += FS.TimeSeparator;
             ++I;
             continue;
         }
-        if (C != u'h' && C != u'n' && C != u'm' && C != u's' && C != u'z') {
-            Result += Format[I++];
+        if (C == u'A' || C == u'a') {
+            Result += C == u'A' ? Mark : Mark.toLower();
+            I += I + 1 < Format.size() && Format[I + 1] == (C == u'A' ? u'P' : u'p') ? 2 : 1;
             continue;
         }
-        const int Run = static_cast<int>(RunLength(Format, I));
+        if (C != u'H' && C != u'h' && C != u'm' && C != u'n' && C != u's' && C != u'z' &&
+            C != u't') {
+            Result += C;
+            ++I;
+            continue;
+        }
+        const int Run = static_cast<int>(RunLength(Format, I, Qt::CaseSensitive));
         I += Run;
-        if (C == u'h') {
-            const int Shown = TwelveHours ? (Hour % 12 == 0 ? 12 : Hour % 12) : Hour;
+        if (C == u'H' || C == u'h') {
+            const int Shown = C == u'h' && TwelveHours ? (Hour % 12 == 0 ? 12 : Hour % 12) : Hour;
             Result += Padded(Shown, std::min(Run, 2));
-        } else if (C == u'n' || C == u'm') {
+        } else if (C == u'm' || C == u'n') {
             Result += Padded(Minute, std::min(Run, 2));
         } else if (C == u's') {
             Result += Padded(Second, std::min(Run, 2));
-        } else {
+        } else if (C == u'z') {
             Result += Padded(MSec, Run >= 3 ? 3 : 1);
         }
+        // A stored time has no time zone: "t" writes nothing.
     }
-    return Result;
+    return Result.trimmed();
 }
 
 bool TryTextToTime(const QString& Text, TDateTime& Value, const TFormatSettings& FS)

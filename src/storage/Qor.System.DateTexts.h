@@ -2,10 +2,12 @@
 // TFormatSettings record. The date formatting of the library does more; the storage needs only a
 // date in the short date format and a time in the long time format, and to read them back.
 //
-// Format letters, in either case: d dd (day), ddd dddd (day names), m mm (month; minutes after an
-// hour), mmm mmmm (month names), yy yyyy (year), h hh (hour), n nn (minutes), s ss (seconds),
-// z zzz (milliseconds), AMPM, AM/PM, AP, A/P (the AM and PM texts; with one the hour counts to 12).
-// "/" stands for the date separator and ":" for the time separator; text in quotes is copied.
+// The formats are those of the record, which takes them from Qt: d dd (day), ddd dddd (day
+// names), M MM (month), MMM MMMM (month names), yy yyyy (year), H HH (hour), h hh (hour, to 12
+// when an AM/PM mark is present), m mm (minutes), s ss (seconds), z zzz (milliseconds), AP A
+// (the AM/PM texts), ap a (the same in lower case); t (time zone) is left out, as a stored time
+// has none. "/" stands for the date separator and ":" for the time separator of the record;
+// text in single quotes is copied.
 #pragma once
 
 #include <Qor.Platform.FormatSettings.h>
@@ -19,7 +21,8 @@ using TDateTime = double;
 // for a value outside the years 1 to 9999 or not a number.
 QString DateToText(TDateTime Value, const TFormatSettings& FS);
 // Day, month and year in the order of FS.ShortDateFormat, as numbers or month names between any
-// separators: with "MM/dd/yyyy", "12/31/2020" and "Dec 31, 2020" are both 31 December 2020. A
+// separators: with "MM/dd/yyyy", "12/31/2020" and "Dec 31, 2020" are both 31 December 2020; day
+// names are passed over. A
 // year of one or two digits falls in the hundred years that FS.TwoDigitYearCenturyWindow
 // selects. The result has no time part.
 bool TryTextToDate(const QString& Text, TDateTime& Value, const TFormatSettings& FS);

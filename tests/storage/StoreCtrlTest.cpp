@@ -1,0 +1,527 @@
+// The store control: the value encodings, the four storage types with their opening and closing,
+// the setters, custom colours, and failures that reach the caller.
+#include <Qor.VCL.StoreCtrls.h>
+
+#include <Qor.System.Tools.h>
+
+#include "QorTestSupport.h"
+#include "StorageTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QUuid>
+
+#include <cmath>
+#include <functional>
+#include <limits>
+
+namespace {
+
+// The exception's message, or a failure when Op raises none.
+template <typename E> QString MessageOf(const std::function<void()>& Op)
+{
+    try {
+        Op();
+    } catch (const E& Error) {
+        return Error.Message();
+    }
+    ADD_FAILURE() << "no exception";
+    return {};
+}
+
+// A store control on an INI file in a temporary folder, with regional settings that differ from
+// the C locale's: "," as decimal and "." as thousands separator.
+class StoreCtrlTest : public testing::Test {
+protected:
+    StoreCtrlTest()
+    {
+        FormatSettings.DecimalSeparator = u',';
+        FormatSettings.ThousandSeparator = u'.';
+        Store.SetIniFile(File);
+    }
+    ~StoreCtrlTest() override { FormatSettings = SavedSettings; }
+
+    // The text stored for Ident in [Defaults] of the file on disk.
+    QString OnDisk(const QString& Ident) const
+    {
+        return TQorIniFile(File).ReadString(QStringLiteral("Defaults"), Ident,
+                                            QStringLiteral("<absent>"));
+    }
+
+    QTemporaryDir Dir;
+    QString File = Dir.filePath(QStringLiteral("settings.ini"));
+    TFormatSettings SavedSettings = FormatSettings;
+    TQorStoreCtrl Store{nullptr};
+};
+
+TEST(StoreCtrlDefaults, AreTheDesignedOnes)
+{
+    TQorStoreCtrl Store(nullptr);
+    EXPECT_EQ(Store.StorageType(), stIniFile);
+    EXPECT_EQ(Store.RegPath(), u"\\Software\\Ulvwood");
+    EXPECT_EQ(Store.RegSection(), u"Defaults");
+    EXPECT_EQ(Store.IniFile(), u"%AppDir%\\qorkit.ini");
+    EXPECT_EQ(Store.IniSection(), u"Defaults");
+    EXPECT_TRUE(Store.StoreValue());
+    EXPECT_TRUE(Store.CustomColors().isEmpty());
+    EXPECT_EQ(Store.Version(), u"7.0.0 (Beta 1)");
+    EXPECT_EQ(Store.ExpandIniFile(),
+              QCoreApplication::applicationDirPath() + QStringLiteral("/qorkit.ini"));
+    EXPECT_EQ(Store.ExpandRegPath(), u"\\Software\\Ulvwood");
+
+    DefaultStorageType = stBufferedIniFile;
+    TQorStoreCtrl Other(nullptr);
+    DefaultStorageType = stIniFile;
+    EXPECT_EQ(Other.StorageType(), stBufferedIniFile);
+}
+
+TEST_F(StoreCtrlTest, WritesTheDesignedTexts)
+{
+    TFormatSettings Dot = FormatSettings;
+    Dot.DecimalSeparator = u'.';
+    Dot.ThousandSeparator = u',';
+    TFormatSettings German = FormatSettings;
+    German.ShortDateFormat = QStringLiteral("dd/MM/yyyy");
+    German.DateSeparator = u'.';
+    German.LongTimeFormat = QStringLiteral("HH:mm:ss");
+    German.TimeSeparator = u':';
+    const struct {
+        const char* Name;
+        std::function<void(TQorStoreCtrl&)> Write;
+        const char16_t* Expected;
+    } Cases[] = {
+        {"True", [](auto& S) { S.WriteBoolean(QStringLiteral("V"), true); }, u"1"},
+        {"False", [](auto& S) { S.WriteBoolean(QStringLiteral("V"), false); }, u"0"},
+        {"Integer", [](auto& S) { S.WriteInteger(QStringLiteral("V"), -42); }, u"-42"},
+        {"IntegerMin",
+         [](auto& S) { S.WriteInteger(QStringLiteral("V"), std::numeric_limits<int>::min()); },
+         u"-2147483648"},
+        {"SystemColor", [](auto& S) { S.WriteColor(QStringLiteral("V"), 0xFF00000Fu); },
+         u"-16777201"},
+        {"Color", [](auto& S) { S.WriteColor(QStringLiteral("V"), 0x00D4FF7Fu); }, u"13959039"},
+        {"RefDate", [](auto& S) { S.WriteRefDate(QStringLiteral("V"), 730120); }, u"730120"},
+        {"Half", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 2.5, 4); }, u"2,5"},
+        {"Whole", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 3.0, 4); }, u"3"},
+        {"Rounded", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 0.123456, 4); }, u"0,1235"},
+        {"NoGrouping", [](auto& S) { S.WriteDouble(QStringLiteral("V"), -1234567.5, 2); },
+         u"-1234567,5"},
+        {"Zero", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 0.0, 4); }, u"0"},
+        {"TooLarge", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 1e20, 2); }, u"1E+20"},
+        {"DoubleDigits", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 1.0 / 3, 20); },
+         u"0,333333333333333"},
+        {"ExtendedDigits",
+         [](auto& S) { S.WriteExtended(QStringLiteral("V"), Extended{1} / 3, 20); },
+         u"0,333333333333333333"},
+        {"CustomSettings", [&](auto& S) { S.WriteDouble(QStringLiteral("V"), 2.5, Dot, 4); },
+         u"2.5"},
+        {"ExtendedCustom",
+         [&](auto& S) { S.WriteExtended(QStringLiteral("V"), Extended{-0.75}, Dot, 1); }, u"-0.8"},
+        {"Date", [&](auto& S) { S.WriteDate(QStringLiteral("V"), 44196.75, German); },
+         u"31.12.2020"},
+        {"Time", [&](auto& S) { S.WriteTime(QStringLiteral("V"), 44196.5732638889, German); },
+         u"13:45:30"},
+        {"String", [](auto& S) { S.WriteString(QStringLiteral("V"), QStringLiteral("a b")); },
+         u"a b"},
+    };
+    for (const auto& Case : Cases) {
+        Case.Write(Store);
+        EXPECT_EQ(OnDisk(QStringLiteral("V")), QString::fromUtf16(Case.Expected)) << Case.Name;
+    }
+}
+
+TEST_F(StoreCtrlTest, ReadsIntegersInDecimalAndHexadecimal)
+{
+    const struct {
+        const char* Stored;
+        std::int32_t Expected;
+    } Cases[] = {
+        {"0x1F", 31},      {"$1F", 31},        {"0X1f", 31},       {"x1F", 31},
+        {"-$1F", -31},     {"12", 12},         {"-7", -7},         {"12abc", 99},
+        {"abc", 99},       {"", 99},           {"0x", 99},         {"$", 99},
+        {"1,234", 99},     {"1.5", 99},        {"2147483648", 99}, {"-2147483648", INT32_MIN},
+        {"$FFFFFFFF", -1}, {"$100000000", 99},
+    };
+    for (const auto& Case : Cases) {
+        Store.WriteString(QStringLiteral("V"), QString::fromLatin1(Case.Stored));
+        EXPECT_EQ(Store.ReadInteger(QStringLiteral("V"), 99), Case.Expected) << Case.Stored;
+        EXPECT_EQ(Store.ReadRefDate(QStringLiteral("V"), 99), Case.Expected) << Case.Stored;
+    }
+    EXPECT_EQ(Store.ReadInteger(QStringLiteral("Absent"), 99), 99);
+}
+
+TEST_F(StoreCtrlTest, ReadsBooleansAsIntegers)
+{
+    const struct {
+        const char* Stored;
+        bool WithFalse;
+        bool WithTrue;
+    } Cases[] = {
+        {"1", true, true},   {"0", false, false},   {"-1", true, true},     {"2", true, true},
+        {"$10", true, true}, {"true", false, true}, {"False", false, true}, {"", false, true},
+    };
+    for (const auto& Case : Cases) {
+        Store.WriteString(QStringLiteral("V"), QString::fromLatin1(Case.Stored));
+        EXPECT_EQ(Store.ReadBoolean(QStringLiteral("V"), false), Case.WithFalse) << Case.Stored;
+        EXPECT_EQ(Store.ReadBoolean(QStringLiteral("V"), true), Case.WithTrue) << Case.Stored;
+    }
+    EXPECT_TRUE(Store.ReadBoolean(QStringLiteral("Absent"), true));
+}
+
+TEST_F(StoreCtrlTest, ReadsFloatsWithTheRegionalSeparator)
+{
+    TFormatSettings Dot = FormatSettings;
+    Dot.DecimalSeparator = u'.';
+    Dot.ThousandSeparator = u',';
+    const struct {
+        const char* Stored;
+        double Regional;
+        double Custom;
+    } Cases[] = {
+        {"2,5", 2.5, 25}, {"-0,25", -0.25, -25}, {"2.5", 25, 2.5}, {"1E3", 1000, 1000},
+        {"abc", -1, -1},  {"", -1, -1},          {"1,5x", -1, -1},
+    };
+    for (const auto& Case : Cases) {
+        Store.WriteString(QStringLiteral("V"), QString::fromLatin1(Case.Stored));
+        EXPECT_EQ(Store.ReadDouble(QStringLiteral("V"), -1), Case.Regional) << Case.Stored;
+        EXPECT_EQ(Store.ReadDouble(QStringLiteral("V"), -1, Dot), Case.Custom) << Case.Stored;
+        EXPECT_EQ(Store.ReadExtended(QStringLiteral("V"), -1), Extended{Case.Regional})
+            << Case.Stored;
+        EXPECT_EQ(Store.ReadExtended(QStringLiteral("V"), -1, Dot), Extended{Case.Custom})
+            << Case.Stored;
+    }
+    EXPECT_EQ(Store.ReadDouble(QStringLiteral("Absent"), 4.25), 4.25);
+}
+
+TEST_F(StoreCtrlTest, ValuesReadBackAsWritten)
+{
+    Store.WriteColor(QStringLiteral("Color"), 0xFF000005u);
+    EXPECT_EQ(Store.ReadColor(QStringLiteral("Color"), 0), 0xFF000005u);
+    EXPECT_EQ(Store.ReadColor(QStringLiteral("Absent"), 0x1FFFFFFFu), 0x1FFFFFFFu);
+    Store.WriteExtended(QStringLiteral("Third"), Extended{1} / 3, 18);
+    EXPECT_EQ(Store.ReadExtended(QStringLiteral("Third"), 0), Extended{0.333333333333333333L});
+    Store.WriteDouble(QStringLiteral("Big"), -9.87654321e200, 2);
+    EXPECT_DOUBLE_EQ(Store.ReadDouble(QStringLiteral("Big"), 0), -9.88e200);
+    Store.WriteDate(QStringLiteral("Date"), -304324.75); // 14 October 1066, 18:00
+    EXPECT_EQ(Store.ReadDate(QStringLiteral("Date"), 0), -304324.0);
+    Store.WriteTime(QStringLiteral("Time"), 44196.5);
+    EXPECT_DOUBLE_EQ(Store.ReadTime(QStringLiteral("Time"), 0), 0.5);
+    EXPECT_EQ(Store.ReadDate(QStringLiteral("Time"), -2), -2);
+    EXPECT_EQ(Store.ReadTime(QStringLiteral("Absent"), 0.25), 0.25);
+    EXPECT_EQ(MessageOf<Exception>([&] { Store.WriteDate(QStringLiteral("Date"), NAN); }),
+              u"Invalid Date");
+}
+
+TEST_F(StoreCtrlTest, BufferedFileChangesStayInMemoryUntilForceClosed)
+{
+    const QByteArray Before = "; mine\n[Defaults]\nMemory = 1\n[Other]\nX=1\n";
+    ASSERT_TRUE(WriteBytes(File, Before));
+    Store.SetStorageType(stBufferedIniFile);
+    Store.WriteInteger(QStringLiteral("Memory"), 2);
+    Store.WriteBoolean(QStringLiteral("Show Thousands Separators"), true);
+    Store.CloseStorage();
+    EXPECT_EQ(Store.ReadInteger(QStringLiteral("Memory"), 0), 2);
+    EXPECT_EQ(ReadBytes(File), Before);
+    Store.ForceCloseStorage();
+    EXPECT_EQ(ReadBytes(File),
+              "; mine\n[Defaults]\nMemory=2\nShow Thousands Separators=1\n[Other]\nX=1\n");
+}
+
+TEST_F(StoreCtrlTest, BufferedFileIsReadOnceAndTheLastForceCloseWins)
+{
+    ASSERT_TRUE(WriteBytes(File, "[A]\nK=a\n[Defaults]\nK=d\n"));
+    Store.SetStorageType(stBufferedIniFile);
+    EXPECT_EQ(Store.ReadString(QStringLiteral("K"), QString()), u"d");
+    ASSERT_TRUE(WriteBytes(File, "[A]\nK=changed\n[Defaults]\nK=changed\n"));
+    Store.CloseStorage();
+    Store.OpenStorage();
+    EXPECT_EQ(Store.ReadString(QStringLiteral("K"), QString()), u"d");
+    // A new section applies at once, to the memory copy.
+    Store.SetIniSection(QStringLiteral("A"));
+    EXPECT_EQ(Store.ReadString(QStringLiteral("K"), QString()), u"a");
+    Store.ForceCloseStorage();
+    EXPECT_EQ(ReadBytes(File), "[A]\nK=a\n[Defaults]\nK=d\n");
+    // Opened again, it reads the file anew.
+    ASSERT_TRUE(WriteBytes(File, "[A]\nK=new\n"));
+    EXPECT_EQ(Store.ReadString(QStringLiteral("K"), QString()), u"new");
+}
+
+TEST_F(StoreCtrlTest, DestructionSavesABufferedFile)
+{
+    {
+        TQorStoreCtrl Owner(nullptr);
+        auto* Owned = new TQorStoreCtrl(&Owner);
+        Owned->SetStorageType(stBufferedIniFile);
+        Owned->SetIniFile(File);
+        Owned->WriteInteger(QStringLiteral("Decimal Places"), 4);
+        EXPECT_FALSE(QFile::exists(File));
+    }
+    EXPECT_EQ(OnDisk(QStringLiteral("Decimal Places")), u"4");
+}
+
+TEST_F(StoreCtrlTest, DirectFileIsWrittenAtOnceAndReadAnew)
+{
+    Store.WriteInteger(QStringLiteral("Memory"), 5);
+    EXPECT_EQ(OnDisk(QStringLiteral("Memory")), u"5");
+    ASSERT_TRUE(WriteBytes(File, "[Defaults]\nMemory=6\n"));
+    EXPECT_EQ(Store.ReadInteger(QStringLiteral("Memory"), 0), 6);
+    // Changing the section of a closed direct file takes effect at the next open.
+    Store.CloseStorage();
+    Store.SetIniSection(QStringLiteral("Other"));
+    Store.WriteInteger(QStringLiteral("Memory"), 7);
+    EXPECT_EQ(ReadBytes(File), "[Defaults]\nMemory=6\n\n[Other]\nMemory=7\n");
+}
+
+TEST_F(StoreCtrlTest, ExistsAndDeleteConcernOneValueOfTheSection)
+{
+    ASSERT_TRUE(WriteBytes(File, "[Defaults]\nA=1\nB=\n[Other]\nA=2\n"));
+    for (const TQorStorageType Type : {stIniFile, stBufferedIniFile}) {
+        Store.SetStorageType(Type);
+        EXPECT_TRUE(Store.ValueExists(QStringLiteral("a"))) << static_cast<int>(Type);
+        EXPECT_TRUE(Store.ValueExists(QStringLiteral("B"))) << static_cast<int>(Type);
+        EXPECT_FALSE(Store.ValueExists(QStringLiteral("C"))) << static_cast<int>(Type);
+    }
+    Store.DeleteKey(QStringLiteral("A"));
+    Store.DeleteKey(QStringLiteral("Nothing"));
+    EXPECT_FALSE(Store.ValueExists(QStringLiteral("A")));
+    Store.ForceCloseStorage();
+    EXPECT_EQ(ReadBytes(File), "[Defaults]\nB=\n[Other]\nA=2\n");
+}
+
+TEST_F(StoreCtrlTest, NoneStoresNothing)
+{
+    Store.SetStorageType(stNone);
+    Store.WriteString(QStringLiteral("S"), QStringLiteral("x"));
+    Store.WriteInteger(QStringLiteral("I"), 1);
+    Store.SetCustomColors({QStringLiteral("FFFFFF")});
+    Store.WriteCustomColors();
+    Store.DeleteKey(QStringLiteral("S"));
+    EXPECT_EQ(Store.ReadString(QStringLiteral("S"), QStringLiteral("default")), QString());
+    EXPECT_FALSE(Store.ReadBoolean(QStringLiteral("B"), true));
+    EXPECT_EQ(Store.ReadInteger(QStringLiteral("I"), 7), 7);
+    EXPECT_EQ(Store.ReadColor(QStringLiteral("C"), 0xFF000005u), 0xFF000005u);
+    EXPECT_EQ(Store.ReadDouble(QStringLiteral("D"), 1.5), 1.5);
+    EXPECT_EQ(Store.ReadExtended(QStringLiteral("D"), 2.5L), 2.5L);
+    EXPECT_EQ(Store.ReadDate(QStringLiteral("D"), 3), 3);
+    EXPECT_EQ(Store.ReadTime(QStringLiteral("T"), 0.5), 0.5);
+    EXPECT_EQ(Store.ReadRefDate(QStringLiteral("R"), 8), 8);
+    EXPECT_FALSE(Store.ValueExists(QStringLiteral("S")));
+    Store.ReadCustomColors();
+    EXPECT_TRUE(Store.CustomColors().isEmpty());
+    EXPECT_FALSE(QFile::exists(File));
+}
+
+TEST_F(StoreCtrlTest, EmptyNamesLeaveTheStorageClosed)
+{
+    ASSERT_TRUE(WriteBytes(File, "[Defaults]\nS=stored\n"));
+    const struct {
+        const char* Name;
+        TQorStorageType Type;
+        std::function<void(TQorStoreCtrl&)> Empty;
+    } Cases[] = {
+        {"IniFile", stIniFile, [](auto& S) { S.SetIniFile(QString()); }},
+        {"IniSection", stBufferedIniFile, [](auto& S) { S.SetIniSection(QString()); }},
+        {"RegPath", stRegistry, [](auto& S) { S.SetRegPath(QString()); }},
+        {"RegSection", stRegistry, [](auto& S) { S.SetRegSection(QString()); }},
+    };
+    for (const auto& Case : Cases) {
+        TQorStoreCtrl S(nullptr);
+        S.SetIniFile(File);
+        S.SetStorageType(Case.Type);
+        Case.Empty(S);
+        S.WriteString(QStringLiteral("S"), QStringLiteral("dropped"));
+        EXPECT_EQ(S.ReadString(QStringLiteral("S"), QStringLiteral("default")), u"default")
+            << Case.Name;
+        EXPECT_TRUE(S.ReadBoolean(QStringLiteral("S"), true)) << Case.Name;
+        EXPECT_FALSE(S.ValueExists(QStringLiteral("S"))) << Case.Name;
+        S.ForceCloseStorage();
+        EXPECT_EQ(ReadBytes(File), "[Defaults]\nS=stored\n") << Case.Name;
+    }
+}
+
+TEST_F(StoreCtrlTest, SectionEmptiedWhileBufferedOpenSelectsNothing)
+{
+    Store.SetStorageType(stBufferedIniFile);
+    Store.WriteString(QStringLiteral("S"), QStringLiteral("kept"));
+    Store.SetIniSection(QString());
+    Store.WriteString(QStringLiteral("S"), QStringLiteral("dropped"));
+    EXPECT_EQ(Store.ReadString(QStringLiteral("S"), QStringLiteral("default")), u"default");
+    Store.ForceCloseStorage();
+    EXPECT_EQ(ReadBytes(File), "[Defaults]\nS=kept\n");
+}
+
+TEST_F(StoreCtrlTest, CustomColorsAreSixteenValues)
+{
+    ASSERT_TRUE(WriteBytes(File, "[Defaults]\nCustomColour 3=old\nCustomColour 17=kept\n"));
+    QStringList Colors;
+    for (int I = 0; I < 20; ++I)
+        Colors.append(QStringLiteral("C%1").arg(I));
+    Store.SetCustomColors(Colors);
+    Colors.clear(); // the control holds its own copy
+    Store.WriteCustomColors();
+    for (int I = 0; I < 16; ++I)
+        EXPECT_EQ(OnDisk(QStringLiteral("CustomColour %1").arg(I)), QStringLiteral("C%1").arg(I));
+    EXPECT_EQ(OnDisk(QStringLiteral("CustomColour 16")), u"<absent>");
+    EXPECT_EQ(OnDisk(QStringLiteral("CustomColour 17")), u"kept");
+
+    ASSERT_TRUE(WriteBytes(File, "[Defaults]\nCustomColour 0=A\nCustomColour 2=\n"
+                                 "CustomColour 5=B\nCustomColour 16=C\n"));
+    Store.ReadCustomColors();
+    EXPECT_EQ(Store.CustomColors(), QStringList({QStringLiteral("A"), QStringLiteral("B")}));
+}
+
+TEST_F(StoreCtrlTest, SettersForceCloseOnlyWhatTheyChange)
+{
+    const QString Second = Dir.filePath(QStringLiteral("second.ini"));
+    Store.SetStorageType(stBufferedIniFile);
+    Store.WriteInteger(QStringLiteral("A"), 1);
+    Store.SetIniFile(File); // unchanged: nothing happens
+    Store.SetStorageType(stBufferedIniFile);
+    EXPECT_FALSE(QFile::exists(File));
+    Store.SetIniFile(Second); // writes the first file
+    EXPECT_EQ(OnDisk(QStringLiteral("A")), u"1");
+    Store.WriteInteger(QStringLiteral("B"), 2);
+    EXPECT_FALSE(QFile::exists(Second));
+    Store.SetStorageType(stIniFile); // writes the second file
+    EXPECT_EQ(ReadBytes(Second), "[Defaults]\nB=2\n");
+    Store.SetRegPath(QStringLiteral("\\Software\\Elsewhere")); // no registry open: no effect
+    Store.WriteInteger(QStringLiteral("C"), 3);
+    EXPECT_EQ(ReadBytes(Second), "[Defaults]\nB=2\nC=3\n");
+}
+
+TEST_F(StoreCtrlTest, UserNameGoesIntoFileAndSectionNames)
+{
+    const QString User = GetLogonUserName();
+    Store.SetIniFile(Dir.path() + QStringLiteral("\\%USER%.ini"));
+    Store.SetIniSection(QStringLiteral("For %User%"));
+    EXPECT_EQ(Store.ExpandIniFile(), Dir.path() + u'/' + User + QStringLiteral(".ini"));
+    EXPECT_EQ(Store.ExpandIniSection(), QStringLiteral("For ") + User);
+    Store.WriteInteger(QStringLiteral("A"), 1);
+    EXPECT_EQ(ReadBytes(Dir.path() + u'/' + User + QStringLiteral(".ini")),
+              "[For " + User.toUtf8() + "]\nA=1\n");
+}
+
+TEST_F(StoreCtrlTest, FailedBufferedSaveIsReportedAndKeepsTheValues)
+{
+    ASSERT_TRUE(WriteBytes(Dir.filePath(QStringLiteral("plain")), "x"));
+    const QString Bad = Dir.filePath(QStringLiteral("plain")) + QStringLiteral("/settings.ini");
+    Store.SetStorageType(stBufferedIniFile);
+    Store.SetIniFile(Bad);
+    Store.WriteInteger(QStringLiteral("Memory"), 5);
+    const QString Message = MessageOf<EIniFileException>([&] { Store.ForceCloseStorage(); });
+    EXPECT_TRUE(Message.startsWith(QStringLiteral("Cannot save \"%1\": ").arg(Bad)))
+        << Message.toStdString();
+    EXPECT_EQ(Store.ReadInteger(QStringLiteral("Memory"), 0), 5);
+    // The destructor cannot raise; it warns and frees.
+}
+
+TEST_F(StoreCtrlTest, FailedDirectWriteIsReported)
+{
+    ASSERT_TRUE(QDir().mkpath(File));
+    EXPECT_EQ(MessageOf<EIniFileException>(
+                  [&] { Store.WriteString(QStringLiteral("A"), QStringLiteral("1")); }),
+              QStringLiteral("Cannot save \"%1\": it could not be read (it is a folder), so it "
+                             "was left unchanged")
+                  .arg(File));
+    EXPECT_EQ(Store.ReadString(QStringLiteral("A"), QStringLiteral("default")), u"default");
+    QDir(File).removeRecursively();
+    EXPECT_EQ(MessageOf<EIniFileException>(
+                  [&] { Store.WriteString(QStringLiteral("A\nB"), QStringLiteral("1")); }),
+              QStringLiteral("Cannot write \"A\nB\" in section [Defaults] of \"%1\": a value "
+                             "name cannot hold \"=\", control characters or outer blanks, nor "
+                             "begin with \"[\", \";\" or \"#\"")
+                  .arg(File));
+    EXPECT_FALSE(QFile::exists(File));
+}
+
+// The registry stand-in, in a home folder of the test's own.
+class RegistryTest : public testing::Test {
+protected:
+    RegistryTest()
+    {
+        Store.SetStorageType(stRegistry);
+        Store.SetRegPath(KeyPath);
+    }
+
+    QTemporaryDir Home;
+    EnvironmentScope HomeScope{"HOME", Home.path()};
+    QString KeyPath = QStringLiteral("\\Software\\QorTest");
+    TQorStoreCtrl Store{nullptr};
+};
+
+TEST_F(RegistryTest, KeysAreFilesInTheUsersConfigurationFolder)
+{
+    const QString Config = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+    ASSERT_TRUE(Config.startsWith(Home.path()));
+    const QString KeyFile =
+        Config + QStringLiteral("/qorkit/registry/HKEY_CURRENT_USER/software/qortest.ini");
+    EXPECT_EQ(RegistryKeyFile(KeyPath), KeyFile);
+    Store.OpenStorage();
+    EXPECT_TRUE(QFile::exists(KeyFile)) << "opening creates the key";
+    Store.WriteInteger(QStringLiteral("Decimal Places"), 4);
+    EXPECT_EQ(ReadBytes(KeyFile), "[Defaults]\nDecimal Places=4\n") << "written at once";
+
+    // Key paths and names ignore letter case, as in the registry.
+    TQorStoreCtrl Other(nullptr);
+    Other.SetStorageType(stRegistry);
+    Other.SetRegPath(QStringLiteral("SOFTWARE\\\\qortest\\"));
+    Other.SetRegSection(QStringLiteral("defaults"));
+    EXPECT_EQ(Other.ReadInteger(QStringLiteral("DECIMAL PLACES"), 0), 4);
+
+    // A key path cannot climb out of the folder.
+    EXPECT_EQ(RegistryKeyFile(QStringLiteral("\\..\\..\\x")),
+              RegistryRootFolder() + QStringLiteral("/%2E%2E/%2E%2E/x.ini"));
+    EXPECT_EQ(RegistryKeyFile(QStringLiteral("\\a/b\\.")),
+              RegistryRootFolder() + QStringLiteral("/a%2Fb/%2E.ini"));
+}
+
+TEST_F(RegistryTest, AnyTextIsStoredAndReadBack)
+{
+    const QString Texts[] = {
+        QStringLiteral("plain"),
+        QStringLiteral(" outer blanks "),
+        QStringLiteral("a=b"),
+        QStringLiteral("line\nbreak\r\n[Other]\nx=1"),
+        QStringLiteral("100%25 %"),
+        QStringLiteral("[bracket]"),
+        QStringLiteral(";comment"),
+        QStringLiteral("Gr\u00F6\u00DFe \u20AC"),
+        QString(),
+    };
+    for (const QString& Section : {QStringLiteral("Defaults"), QStringLiteral(" Sub]key ")}) {
+        Store.SetRegSection(Section);
+        for (const QString& Text : Texts) {
+            Store.WriteString(Text, Text);
+            EXPECT_EQ(Store.ReadString(Text, QStringLiteral("<absent>")), Text)
+                << Section.toStdString() << ": " << Text.toStdString();
+        }
+    }
+    Store.SetRegSection(QStringLiteral("Defaults"));
+    EXPECT_TRUE(Store.ValueExists(QStringLiteral("a=b")));
+    EXPECT_FALSE(Store.ValueExists(QStringLiteral("a")));
+    Store.DeleteKey(QStringLiteral("a=b"));
+    EXPECT_FALSE(Store.ValueExists(QStringLiteral("a=b")));
+    // The subkey selects the section at once, opened or not.
+    Store.SetRegSection(QStringLiteral(" Sub]key "));
+    EXPECT_TRUE(Store.ValueExists(QStringLiteral("a=b")));
+}
+
+TEST_F(RegistryTest, UnwritableKeyIsReported)
+{
+    // A file where the folder of the key belongs stops the write, for root as well.
+    const QString Parent = QFileInfo(RegistryKeyFile(KeyPath)).absolutePath();
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(Parent).absolutePath()));
+    ASSERT_TRUE(WriteBytes(Parent, "in the way"));
+    const QString Message = MessageOf<ERegistryException>(
+        [&] { Store.WriteString(QStringLiteral("Name"), QStringLiteral("1")); });
+    const QString Prefix =
+        QStringLiteral("Failed to set data for \"Name\" in key \"\\Software\\QorTest\": ");
+    EXPECT_TRUE(Message.startsWith(Prefix)) << Message.toStdString();
+    EXPECT_EQ(Store.ReadString(QStringLiteral("Name"), QStringLiteral("default")), u"default");
+    EXPECT_EQ(ReadBytes(Parent), "in the way");
+}
+
+} // namespace
