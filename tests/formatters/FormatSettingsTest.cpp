@@ -2,6 +2,7 @@
 #include <Qor.Formatters.FormatSettings.h>
 
 #include "QorTestSupport.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
@@ -104,16 +105,6 @@ TEST(FormatSettingsRecord, EqualityComparesEveryFieldButTheLocaleName)
     Renamed.LocaleName = QStringLiteral("de_DE");
     EXPECT_TRUE(Renamed == Base);
 }
-
-// Replaces the process-wide record with an invariant one for the life of a test.
-class KnownRegionalSettings {
-public:
-    KnownRegionalSettings() : FSaved(FormatSettings) { FormatSettings = TFormatSettings(); }
-    ~KnownRegionalSettings() { FormatSettings = FSaved; }
-
-private:
-    TFormatSettings FSaved;
-};
 
 class FormatSettingsHolders : public testing::Test {
 protected:
