@@ -1,0 +1,348 @@
+// The readers: the shared clean-up, the grammar of each reader, and what every form gives on
+// failure (0, the clamped value, the value read before the error, the default, null).
+#include "ConversionTestSupport.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <limits>
+
+namespace {
+
+// ---- floating point --------------------------------------------------------------------------
+
+struct TFloatRead {
+    const char16_t* Text;
+    bool Ok;
+    Extended Value; // an exactly representable value, or 0 on failure
+};
+
+const TFloatRead FloatReads[] = {
+    // The designed examples.
+    {u"1,234.50", true, 1234.5L},
+    {u" (1,234.50) ", true, -1234.5L},
+    {u"12%", true, 12},
+    {u"5%", true, 5},
+    {u"5e", true, 5},
+    {u"1.5E+", true, 1.5L},
+    {u"1e5", true, 100000},
+    {u"", false, 0},
+    {u"-", false, 0},
+    {u"abc", false, 0},
+    {u"$12", false, 0},
+    {u"1-2", false, 0},
+    // Negative markers and what is dropped at the end.
+    {u"-1234", true, -1234},
+    {u"1234-", true, -1234},
+    {u"--1234", true, -1234},
+    {u"(-5)", true, -5},
+    {u"+5", true, 5},
+    {u"(+5)", true, -5},
+    {u"5.", true, 5},
+    {u"5.e+-", true, -5}, // the "-" at the end is a negative marker
+    {u".5", true, 0.5L},
+    {u"-0", true, 0},
+    {u"2.5e-3", true, 0.0025L},
+    {u"2.5E+03", true, 2500},
+    {u"  \t7\n ", true, 7},
+    {u"1 234", false, 0},
+    {u"1.2.3", false, 0},
+    {u"1e5.5", false, 0},
+    {u"e5", false, 0},
+    {u".", false, 0},
+    {u"+", false, 0},
+    {u"()", false, 0},
+    {u"%", false, 0},
+    {u"1e+-5", false, 0},
+    {u"INF", false, 0},
+    {u"nan", false, 0},
+    {u"0x10", false, 0},
+    {u"1,5", true, 15},     // "," is the group separator here
+    {u"\u00A05", false, 0}, // a no-break space is not trimmed
+};
+
+TEST(FloatReaders, EveryFormOnTheDesignedCases)
+{
+    const TFormatSettings FS = UsSettings();
+    for (const TFloatRead& C : FloatReads) {
+        const QString S = Q(C.Text);
+        SCOPED_TRACE(S.toStdString());
+        double D = 99;
+        Extended X = 99;
+        EXPECT_EQ(TryTextToFloat(S, D, FS), C.Ok);
+        EXPECT_EQ(TryTextToFloat(S, X, FS), C.Ok);
+        EXPECT_EQ(D, static_cast<double>(C.Value));
+        EXPECT_EQ(X, C.Value);
+        EXPECT_EQ(TextToFloat(S, FS), C.Value);
+        EXPECT_EQ(TextToFloat<double>(S, FS), static_cast<double>(C.Value));
+        EXPECT_EQ(TextToFloatDef(S, 77.0, FS), C.Ok ? static_cast<double>(C.Value) : 77.0);
+        EXPECT_EQ(TextToFloatDef(S, 77.0L, FS), C.Ok ? C.Value : 77.0L);
+        const Nullable<Extended> NX = TextToNFloat(S, FS);
+        const Nullable<double> ND = TextToNFloat<double>(S, FS);
+        EXPECT_EQ(NX.HasValue(), C.Ok);
+        EXPECT_EQ(ND.HasValue(), C.Ok);
+        if (C.Ok) {
+            EXPECT_EQ(NX.Value(), C.Value);
+            EXPECT_EQ(ND.Value(), static_cast<double>(C.Value));
+        }
+    }
+}
+
+TEST(FloatReaders, NearestValueOfTheDigits)
+{
+    const TFormatSettings FS = UsSettings();
+    // Each text's nearest Double and nearest Extended differ from a Double read widened.
+    struct TCase {
+        const char16_t* Text;
+        double D;
+        Extended X;
+    };
+    const TCase Cases[] = {
+        {u"0.1", 0.1, 0.1L},
+        {u"2.675", 2.675, 2.675L},
+        {u"123456789012345678", 123456789012345678.0, 123456789012345678.0L},
+        {u"1.2345678901234567890123", 1.2345678901234567890123, 1.2345678901234567890123L},
+        {u"9007199254740993", 9007199254740993.0, 9007199254740993.0L},
+        {u"1e-320", 1e-320, 1e-320L},
+        {u"1.7976931348623157e308", 1.7976931348623157e308, 1.7976931348623157e308L},
+        {u"0.000000000000000000000000000001", 1e-30, 1e-30L},
+        {u"1e4000", 0, 1e4000L},
+    };
+    for (const TCase& C : Cases) {
+        SCOPED_TRACE(QString::fromUtf16(C.Text).toStdString());
+        double D = -1;
+        Extended X = -1;
+        EXPECT_EQ(TryTextToFloat(Q(C.Text), D, FS), C.D != 0);
+        EXPECT_TRUE(TryTextToFloat(Q(C.Text), X, FS));
+        EXPECT_EQ(D, C.D);
+        EXPECT_EQ(X, C.X);
+    }
+}
+
+TEST(FloatReaders, OutOfRangeFailsAndUnderflowGivesZero)
+{
+    const TFormatSettings FS = UsSettings();
+    double D = 1;
+    Extended X = 1;
+    EXPECT_FALSE(TryTextToFloat(Q(u"1e309"), D, FS));
+    EXPECT_EQ(D, 0);
+    EXPECT_FALSE(TryTextToFloat(Q(u"-1e5000"), X, FS));
+    EXPECT_EQ(X, 0);
+    EXPECT_FALSE(TryTextToFloat(Q(u"1e99999999999999999999"), X, FS));
+    EXPECT_TRUE(TryTextToFloat(Q(u"1e-400"), D, FS));
+    EXPECT_EQ(D, 0);
+    EXPECT_TRUE(TryTextToFloat(Q(u"-1e-99999999999999999999"), X, FS));
+    EXPECT_EQ(X, 0);
+    EXPECT_TRUE(std::signbit(X));
+    EXPECT_EQ(TextToFloatDef(Q(u"1e309"), 5.0, FS), 5.0);
+}
+
+TEST(FloatReaders, SettingsSeparators)
+{
+    const TFormatSettings DE = GermanSettings();
+    EXPECT_EQ(TextToFloat(Q(u"-1.234.567,5"), DE), -1234567.5L);
+    EXPECT_EQ(TextToFloat(Q(u"1,5E3"), DE), 1500);
+    EXPECT_EQ(TextToFloat(Q(u"1,5,5"), DE), 0);   // two decimal separators
+    EXPECT_EQ(TextToFloat(Q(u"1,5,"), DE), 1.5L); // one dropped at the end
+    TFormatSettings Spaced = UsSettings();
+    Spaced.ThousandSeparator = u' ';
+    EXPECT_EQ(TextToFloat(Q(u"1 234 567.25"), Spaced), 1234567.25L);
+    const TFormatSettings Saved = FormatSettings;
+    FormatSettings = DE;
+    double D = 0;
+    Extended X = 0;
+    const bool OkD = TryTextToFloat(Q(u"2,5"), D);
+    const bool OkX = TryTextToFloat(Q(u"(2,5)"), X);
+    const Extended Plain = TextToFloat(Q(u"1.000,25"));
+    const double DefD = TextToFloatDef(Q(u"x"), 3.0);
+    const Extended DefX = TextToFloatDef(Q(u"7,5"), 3.0L);
+    FormatSettings = Saved;
+    EXPECT_TRUE(OkD);
+    EXPECT_EQ(D, 2.5);
+    EXPECT_TRUE(OkX);
+    EXPECT_EQ(X, -2.5L);
+    EXPECT_EQ(Plain, 1000.25L);
+    EXPECT_EQ(DefD, 3.0);
+    EXPECT_EQ(DefX, 7.5L);
+}
+
+// ---- integers --------------------------------------------------------------------------------
+
+struct TIntRead {
+    const char16_t* Text;
+    bool Ok;
+    std::int64_t Int64Value; // TryTextToInt64's out value
+    std::int32_t Int32Value; // TryTextToInt's out value
+};
+
+const TIntRead IntReads[] = {
+    {u"42", true, 42, 42},
+    {u"-42", true, -42, -42},
+    {u"+42", true, 42, 42},
+    {u" 1,234,567 ", true, 1234567, 1234567},
+    {u"$1F", true, 31, 31},
+    {u"x1f", true, 31, 31},
+    {u"X1F", true, 31, 31},
+    {u"0x1F", true, 31, 31},
+    {u"0X1f", true, 31, 31},
+    {u"-$10", true, -16, -16},
+    {u"12abc", false, 12, 12},
+    {u"-12abc", false, -12, -12},
+    {u"12.5", false, 12, 12},
+    {u"(12)", false, 0, 0},
+    {u"12-", false, 12, 12},
+    {u"", false, 0, 0},
+    {u" , ", false, 0, 0},
+    {u"-", false, 0, 0},
+    {u"$", false, 0, 0},
+    {u"$G", false, 0, 0},
+    {u"2147483647", true, 2147483647, 2147483647},
+    {u"2147483648", true, 2147483648LL, 2147483647},
+    {u"-2147483648", true, -2147483648LL, -2147483647 - 1},
+    {u"-2147483649", true, -2147483649LL, -2147483647 - 1},
+    {u"9223372036854775807", true, 9223372036854775807LL, 2147483647},
+    {u"-9223372036854775808", true, std::numeric_limits<std::int64_t>::min(), -2147483647 - 1},
+    {u"9223372036854775808", false, 922337203685477580LL, 2147483647},
+    {u"$7FFFFFFFFFFFFFFF", true, 9223372036854775807LL, 2147483647},
+    {u"$8000000000000000", false, 0x800000000000000LL, 2147483647},
+};
+
+TEST(IntegerReaders, EveryFormOnTheCases)
+{
+    const TFormatSettings FS = UsSettings();
+    for (const TIntRead& C : IntReads) {
+        const QString S = Q(C.Text);
+        SCOPED_TRACE(S.toStdString());
+        std::int64_t V64 = 99;
+        std::int32_t V32 = 99;
+        // TryTextToInt also fails when it has to clamp.
+        const bool Fits = C.Int64Value == C.Int32Value;
+        EXPECT_EQ(TryTextToInt64(S, V64, FS), C.Ok);
+        EXPECT_EQ(V64, C.Int64Value);
+        EXPECT_EQ(TryTextToInt(S, V32, FS), C.Ok && Fits);
+        EXPECT_EQ(V32, C.Int32Value);
+        EXPECT_EQ(TextToInt64(S, FS), C.Int64Value);
+        EXPECT_EQ(TextToInt(S, FS), C.Int32Value);
+        EXPECT_EQ(TextToInt64Def(S, -7, FS), C.Ok ? C.Int64Value : -7);
+        EXPECT_EQ(TextToIntDef(S, -7, FS), C.Ok && Fits ? C.Int32Value : -7);
+        EXPECT_EQ(TextToNInt64(S, FS).HasValue(), C.Ok);
+        EXPECT_EQ(TextToNInt(S, FS).HasValue(), C.Ok && Fits);
+        if (C.Ok && Fits) {
+            EXPECT_EQ(TextToNInt(S, FS).Value(), C.Int32Value);
+        }
+    }
+}
+
+TEST(IntegerReaders, ProcessWideForms)
+{
+    const TFormatSettings Saved = FormatSettings;
+    FormatSettings = GermanSettings();
+    std::int32_t V = 0;
+    const bool Ok = TryTextToInt(Q(u"1.234"), V);
+    const std::int32_t Plain = TextToInt(Q(u"-2.000"));
+    FormatSettings = Saved;
+    EXPECT_TRUE(Ok);
+    EXPECT_EQ(V, 1234);
+    EXPECT_EQ(Plain, -2000);
+}
+
+struct THexRead {
+    const char16_t* Text;
+    bool Ok;
+    std::uint32_t Value;
+};
+
+TEST(HexReaders, EveryFormOnTheCases)
+{
+    const THexRead Cases[] = {
+        {u"ff", true, 255},
+        {u"0xff", true, 255},
+        {u"$FF", true, 255},
+        {u"0XFF", false, 0},
+        {u"FFFFFFFF", true, 0xFFFFFFFFu},
+        {u"100000000", false, 0xFFFFFFFFu},
+        {u"$FFFFFFFFFFFFFFFFFF", false, 0xFFFFFFFFu},
+        {u"12G4", false, 0x12},
+        {u"", false, 0},
+        {u"-5", false, 0},
+        {u"0x", false, 0},
+        {u" f,f ", true, 255},
+        {u"$", false, 0},
+    };
+    const TFormatSettings FS = UsSettings();
+    for (const THexRead& C : Cases) {
+        const QString S = Q(C.Text);
+        SCOPED_TRACE(S.toStdString());
+        std::uint32_t V = 99;
+        EXPECT_EQ(TryHexTextToLongWord(S, V, FS), C.Ok);
+        EXPECT_EQ(V, C.Value);
+        EXPECT_EQ(HexTextToLongWord(S, FS), C.Value);
+        EXPECT_EQ(HexTextToLongWordDef(S, 7, FS), C.Ok ? C.Value : 7u);
+        EXPECT_EQ(HexTextToNLongWord(S, FS).HasValue(), C.Ok);
+    }
+}
+
+// ---- currency --------------------------------------------------------------------------------
+
+struct TCurrencyRead {
+    const char16_t* Text;
+    bool Ok;
+    std::int64_t Scaled;
+};
+
+TEST(CurrencyReaders, EveryFormOnTheCases)
+{
+    const TCurrencyRead Cases[] = {
+        {u"($1,234.50)", true, -12345000},
+        {u"$1,234.50", true, 12345000},
+        {u"1234.5$", true, 12345000},
+        {u"-$5", true, -50000},
+        {u"$-5", true, -50000},
+        {u"12%", true, 120000},
+        {u"0.00005", true, 0}, // half to even: 0
+        {u"0.00015", true, 2}, // half to even: 2
+        {u"0.000151", true, 2},
+        {u"-0.00025", true, -2},
+        {u"1.23456789", true, 12346},
+        {u"1e3", true, 10000000},
+        {u"1.5E-2", true, 150},
+        {u"922337203685477.5807", true, std::numeric_limits<std::int64_t>::max()},
+        {u"(922337203685477.5808)", true, std::numeric_limits<std::int64_t>::min()},
+        {u"922337203685477.5808", false, 0},
+        {u"922337203685477.58075", false, 0},
+        {u"1e20", false, 0},
+        {u"5e", false, 0}, // unlike the float reader, "e" is not dropped
+        {u"", false, 0},
+        {u"$", false, 0},
+        {u"abc", false, 0},
+        {u"5.", true, 50000},
+        {u"0", true, 0},
+        {u"00000000000000000000000001.5", true, 15000},
+    };
+    const TFormatSettings FS = UsSettings();
+    for (const TCurrencyRead& C : Cases) {
+        const QString S = Q(C.Text);
+        SCOPED_TRACE(S.toStdString());
+        Currency V{99};
+        EXPECT_EQ(TryTextToCurrency(S, V, FS), C.Ok);
+        EXPECT_EQ(V.Scaled, C.Scaled);
+        EXPECT_EQ(TextToCurrency(S, FS).Scaled, C.Scaled);
+        EXPECT_EQ(TextToCurrencyDef(S, Currency{7}, FS).Scaled, C.Ok ? C.Scaled : 7);
+        const Nullable<Currency> N = TextToNCurrency(S, FS);
+        EXPECT_EQ(N.HasValue(), C.Ok);
+        if (C.Ok) {
+            EXPECT_EQ(N.Value().Scaled, C.Scaled);
+        }
+    }
+}
+
+TEST(CurrencyReaders, CurrencyStringWithoutRegardToCase)
+{
+    const TFormatSettings DE = GermanSettings();
+    EXPECT_EQ(TextToCurrency(Q(u"12,50 eur"), DE).Scaled, 125000);
+    EXPECT_EQ(TextToCurrency(Q(u"-1.234,50 EUR"), DE).Scaled, -12345000);
+    EXPECT_EQ(TextToCurrency(Q(u"EuR 3"), DE).Scaled, 30000);
+}
+
+} // namespace
