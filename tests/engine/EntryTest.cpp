@@ -178,8 +178,8 @@ const ConstantRow ConstantRows[] = {
     {u"phi", u"1.6180", 1.61803398874989484821L},
     {u"catalan", u"0.9160", 0.915965594177219015102L},
     {u"light", u"299792458.0000", 299792458.0L},
-    // The nearest Extended to 9.80665 lies below it, so it does not round up.
-    {u"gravity", u"9.8066", 9.80664999999999999983L},
+    // Just below 9.80665, but written from 18 significant digits it is a half that rounds up.
+    {u"gravity", u"9.8067", 9.80664999999999999983L},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, Constant, ::testing::ValuesIn(ConstantRows), [](const auto& Info) {

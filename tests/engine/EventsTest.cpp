@@ -73,6 +73,11 @@ const EventRow EventRows[] = {
     {false, u"2 + 3 =", u"display history display history display history display history history"},
     {true, u"2 + 3 =", u"display history display display history display history"},
     {false, u"inv 2 ^", u"set display clear history display history"},
+    // Operator and result keys switch the toggles off after their own work; percent of a
+    // value does not.
+    {false, u"2 inv +", u"display set history display history clear"},
+    {false, u"2 inv =", u"display set history display clear history history"},
+    {false, u"5 inv %", u"display set history history display"},
     // The error procedure: cleared ("0"), the error text, its line, OnError; then "=" and
     // "Error!".
     {false, u"1 / 0 inv =",

@@ -85,7 +85,8 @@ const CalcRow CalcRows[] = {
     {u"2 ^ - 1 =", Default, u"0.5000"},
     {u"1.5 E - 3 * 1000 =", Default, u"1.5000"},
     {u"( 2 ) - 1 =", Default, u"1.0000"},
-    {u"1 / 0 = - 5 =", Default, u"-5.0000"},
+    // The message stays until AllClear.
+    {u"1 / 0 = - 5 =", Default, u"-5.0000", u"Division by Zero"},
     // Brackets.
     {u"- ( 2 + 3 ) =", Default, u"-5.0000", u"",
      u"-1.0000 | * | ( | 2.0000 | + | 3.0000 | ) | = | -5.0000"},

@@ -19,6 +19,11 @@ struct TComparisonCase {
     bool Less;    // DefinitelyLess
 };
 
+void PrintTo(const TComparisonCase& Row, std::ostream* Os)
+{
+    *Os << Row.Name;
+}
+
 std::string ComparisonName(const testing::TestParamInfo<TComparisonCase>& Info)
 {
     return Info.param.Name;
@@ -62,6 +67,11 @@ struct TDoubleComparisonCase {
     double A, B, Eps;
     bool Equal;
 };
+
+void PrintTo(const TDoubleComparisonCase& Row, std::ostream* Os)
+{
+    *Os << Row.Name;
+}
 
 std::string DoubleComparisonName(const testing::TestParamInfo<TDoubleComparisonCase>& Info)
 {

@@ -12,6 +12,7 @@
 
 #include <cmath>
 #include <functional>
+#include <ostream>
 #include <string>
 #include <typeinfo>
 
@@ -58,6 +59,17 @@ struct TValueCase {
     Extended Expected;
     Extended RelTol = 0;
 };
+
+// Rows print as their names in test listings.
+inline void PrintTo(const TErrorCase& Case, std::ostream* Os)
+{
+    *Os << Case.Name;
+}
+
+inline void PrintTo(const TValueCase& Case, std::ostream* Os)
+{
+    *Os << Case.Name;
+}
 
 inline std::string ErrorCaseName(const testing::TestParamInfo<TErrorCase>& Info)
 {

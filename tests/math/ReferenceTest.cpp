@@ -22,6 +22,11 @@ const TReferenceRow ReferenceRows[] = {
 #include "ReferenceValues.inc"
 };
 
+void PrintTo(const TReferenceRow& Row, std::ostream* Os)
+{
+    *Os << Row.Name;
+}
+
 Extended Evaluate(std::string_view Function, Extended X)
 {
     if (Function == "HypSine")

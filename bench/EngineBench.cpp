@@ -1,0 +1,121 @@
+// Key operations of the calculation engine. The baseline is the formatting of one value, the
+// least a key that shows a result must do; compare the engine's figures with it.
+#include <Qor.Calculator.Engine.h>
+#include <Qor.Formatters.Conversion.h>
+#include <Qor.Formatters.Numeric.h>
+#include <Qor.Platform.FormatSettings.h>
+
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+namespace {
+
+using Key = void (*)(TQorCalcEngine&);
+
+// One long chained calculation, "12 + 34 * 5 - 6 / 7 ^ 2 ..." with brackets, ended by "=".
+std::vector<Key> ChainKeys(int Groups)
+{
+    std::vector<Key> Keys;
+    const Key Digits[] = {
+        [](TQorCalcEngine& E) { E.InputDigit(1); }, [](TQorCalcEngine& E) { E.InputDigit(2); },
+        [](TQorCalcEngine& E) { E.InputDigit(3); }, [](TQorCalcEngine& E) { E.InputDigit(7); }};
+    const Key Operators[] = {
+        [](TQorCalcEngine& E) { E.DoAdd(); }, [](TQorCalcEngine& E) { E.DoMultiply(); },
+        [](TQorCalcEngine& E) { E.DoSubtract(); }, [](TQorCalcEngine& E) { E.DoDivide(); }};
+    for (int I = 0; I < Groups; ++I) {
+        if (I % 8 == 0)
+            Keys.push_back([](TQorCalcEngine& E) { E.InputLeftBracket(); });
+        Keys.push_back(Digits[I % 4]);
+        Keys.push_back(Digits[(I + 1) % 4]);
+        if (I % 8 == 7)
+            Keys.push_back([](TQorCalcEngine& E) { E.InputRightBracket(); });
+        Keys.push_back(Operators[I % 4]);
+    }
+    Keys.push_back([](TQorCalcEngine& E) { E.InputDigit(1); });
+    Keys.push_back([](TQorCalcEngine& E) { E.DoEquals(); });
+    return Keys;
+}
+
+void BM_Baseline_FormatOneValue(benchmark::State& State)
+{
+    FormatSettings = TFormatSettings();
+    Extended Value = 1234.5678L;
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(FloatToFixedText(Value, 4, false, false, false, false));
+        benchmark::ClobberMemory();
+    }
+    State.SetItemsProcessed(State.iterations());
+}
+BENCHMARK(BM_Baseline_FormatOneValue);
+
+// Keys per second over a chain of about 3400 keys, with a display handler as a dialog has.
+void BM_ChainedCalculation(benchmark::State& State)
+{
+    FormatSettings = TFormatSettings();
+    const std::vector<Key> Keys = ChainKeys(1000);
+    TQorCalcEngine Engine;
+    QString Shown;
+    Engine.SetOnDisplayChange([&](TObject*) { Shown = Engine.GetDisplayStr(); });
+    for (auto _ : State) {
+        Engine.AllClear();
+        for (Key K : Keys)
+            K(Engine);
+        benchmark::DoNotOptimize(Shown);
+    }
+    State.SetItemsProcessed(State.iterations() * static_cast<std::int64_t>(Keys.size() + 1));
+}
+BENCHMARK(BM_ChainedCalculation);
+
+// One digit key including its display update; every 16th key clears the entry.
+void BM_OneDigitKey(benchmark::State& State)
+{
+    FormatSettings = TFormatSettings();
+    TQorFloatFormatter Formatter;
+    Formatter.SetShowThousands(State.range(0) != 0);
+    TQorCalcEngine Engine;
+    Engine.SetFormatter(&Formatter);
+    QString Shown;
+    Engine.SetOnDisplayChange([&](TObject*) { Shown = Engine.GetDisplayStr(); });
+    int Typed = 0;
+    for (auto _ : State) {
+        if (++Typed == 16) {
+            Engine.ClearDisplay();
+            Typed = 0;
+        } else {
+            Engine.InputDigit(7);
+        }
+        benchmark::DoNotOptimize(Shown);
+    }
+    State.SetItemsProcessed(State.iterations());
+    Engine.SetFormatter(nullptr);
+}
+BENCHMARK(BM_OneDigitKey)->Arg(0)->Arg(1)->ArgName("grouped");
+
+// The result key: reduce, format through the formatter, two history lines.
+void BM_EqualsKey(benchmark::State& State)
+{
+    FormatSettings = TFormatSettings();
+    TQorFloatFormatter Formatter;
+    TQorCalcEngine Engine;
+    Engine.SetFormatter(&Formatter);
+    QString Shown;
+    Engine.SetOnDisplayChange([&](TObject*) { Shown = Engine.GetDisplayStr(); });
+    Engine.InputValue(1234.5678L);
+    int Presses = 0;
+    for (auto _ : State) {
+        Engine.DoEquals();
+        if (++Presses == 1000) { // keep the history from growing without end
+            State.PauseTiming();
+            Engine.ClearHistory();
+            Presses = 0;
+            State.ResumeTiming();
+        }
+        benchmark::DoNotOptimize(Shown);
+    }
+    State.SetItemsProcessed(State.iterations());
+    Engine.SetFormatter(nullptr);
+}
+BENCHMARK(BM_EqualsKey);
+
+} // namespace
