@@ -170,13 +170,6 @@ void TQorCalcEngine::ApplyPercentOperator()
     }
 }
 
-Extended TQorCalcEngine::ApplyFunctionCode(QChar Code, Extended X)
-{
-    Q_UNUSED(Code);
-    Q_UNUSED(X);
-    RaiseEngineError(emtInvalidEquation);
-}
-
 // ---- Brackets ----
 
 void TQorCalcEngine::InputLeftBracket()

@@ -5,6 +5,7 @@
 #include "Qor.Formatters.Numeric.h"
 #include "Qor.Math.Constants.h"
 
+#include <algorithm>
 #include <chrono>
 #include <random>
 
@@ -160,7 +161,11 @@ void TQorCalcEngine::InputDigit(TQorZeroToNine Digit)
     if (FValue == u"0")
         FValue.clear();
     InputCharacter(QChar(u'0' + Digit));
-    if (!FValue.contains(DecimalSeparator()) && AsFloat() == 0) {
+    // Only zeros collapse: a number that reads as 0 because it is out of range ("1E5000")
+    // stays as typed.
+    if (!FValue.contains(DecimalSeparator()) && AsFloat() == 0 &&
+        std::none_of(FValue.cbegin(), FValue.cend(),
+                     [](QChar C) { return C.isDigit() && C != u'0'; })) {
         // Leading zeros collapse; the display keeps what was typed until the next key.
         if (!FValue.isEmpty() && FValue.front() == u'-')
             FValue = QStringLiteral("-0");
@@ -370,13 +375,15 @@ void TQorCalcEngine::DoHyp()
 
 // ---- Errors ----
 
-void TQorCalcEngine::HandleError(const Exception& E)
+void TQorCalcEngine::HandleError(const Exception& E, const QString& LineBeforeError)
 {
     // Copied first: E may be a message of this engine's own making.
     const QString Message = E.Message();
     AllClear();
     SetDisplayValue(GetName(ectErrorMsg));
     FLastError = Message;
+    if (!LineBeforeError.isEmpty())
+        AddHistoryText(LineBeforeError, false);
     AddHistoryText(GetName(ectPaperErrLine), false);
     RaiseEvent(FOnError);
 }

@@ -130,12 +130,65 @@ public:
     // DoResult, then the lines "=" and the display text.
     void DoEquals();
 
+    // ---- Functions ----
+    // With PrefixFunctions a function key waits on the operator stack as its code and is applied
+    // to the operand on top when the next operator, ")" or result key comes; the number typed
+    // before the key is discarded. Without it the key applies at once to the number being typed,
+    // else to the top operand (which stays beneath the result), else to 0 or nothing. Inv and
+    // Hyp choose the variant: with Inv, sin is arcsin, log is 10^x, ln is e^x, lg2 is 2^x and
+    // sqrt is the square; with Hyp, sin is sinh; with both, arsinh. Guarded.
+
+    void DoSin();
+    void DoCos();
+    void DoTan();
+    void DoLog();
+    void DoLN();
+    void DoLg2();
+    void DoSqRoot();
+    void DoAbs();
+    void DoFloor();
+    void DoCeiling();
+    void DoSign();
+    void DoGamma();
+    void DoLnGamma();
+    // Always at once. The square replaces the top operand; the others push their result above
+    // it. The reciprocal of 0 or of nothing is 0, or "Division by Zero" with IgnoreError.
+    void DoSquare();
+    void DoInvert();
+    // Half away from zero to Places decimals; the line "round 2", or "round" for 0 places.
+    void DoRound(std::int32_t Places);
+    // While typing, negates the number or its exponent ("1.5E3" becomes "1.5E-3"); otherwise
+    // pushes the top operand negated. Not guarded: it cannot fail.
+    void DoChangeSign();
+
     // ---- Toggles ----
 
     // Invert the Inv and Hyp toggles; OnSetToggles when the toggle is now on, else
     // OnClearToggles.
     void DoInv();
     void DoHyp();
+
+    // ---- Angle modes ----
+
+    // Degrees to radians, then to grads when GradMode allows, else back to degrees; writes the
+    // new mode's abbreviation and raises OnAngleModeChange, also when the mode is unchanged.
+    void ToggleAngleMode();
+    // "deg", "rad" or "gra" in the engine's language.
+    QString GetAngleModeStr();
+
+    // ---- Expressions from text ----
+    // Both replay the text as key presses on a cleared engine, then the result key, and return
+    // AsFloat; errors are handled by the keys as if typed, so neither raises. A dangling
+    // operator (any of "+-*/^@x") at the end is ignored, and the currency text is removed.
+
+    // Digits, separators, operators, brackets, "=", "x" for times and "pi". A letter ends the
+    // evaluation of the rest of the text.
+    Extended SimpleEvaluateStr(const QString& S);
+    // Also function names ("sin", "arcsin", "sqrt", "lngamma", ...), memory keys ("mc", "mr",
+    // "madd", "msub"), "rnd", "e" as the exponent mark ("2e-3") and var0 ... var9. An unknown
+    // name shows "Error!" with the message "Unknown Function - <name>" and gives 0; nothing is
+    // replayed then.
+    Extended EvaluateStr(const QString& S);
 
     // ---- Memory ----
 
@@ -245,6 +298,36 @@ public:
     virtual void SetVariable(std::int32_t Index, Extended Value);
     Extended Variable(std::int32_t Index) const { return GetVariable(Index); }
 
+    // ---- Function values and their history lines ----
+    // Each value slot reads the toggles and the angle mode as they stand and switches the
+    // toggles off when it returns.
+
+    virtual Extended CalcSin(Extended X);
+    virtual Extended CalcCos(Extended X);
+    virtual Extended CalcTan(Extended X);
+    virtual Extended CalcLog(Extended X);
+    virtual Extended CalcLg2(Extended X);
+    virtual Extended CalcLn(Extended X);
+    // A negative X gives 0, or "Square Root of Negative" with IgnoreError.
+    virtual Extended CalcSqRoot(Extended X);
+    virtual Extended CalcSquare(Extended X);
+    virtual Extended CalcAbs(Extended X);
+    virtual Extended CalcFloor(Extended X);
+    virtual Extended CalcCeiling(Extended X);
+    virtual Extended CalcSign(Extended X);
+    // Double-precision results of the argument rounded to double.
+    virtual Extended CalcGamma(Extended X);
+    virtual Extended CalcLnGamma(Extended X);
+
+    // The history line of a function family for the toggles as they stand ("sin", "arcsin",
+    // "sinh", "arsinh"; "log" or "10^x"; ...).
+    virtual void PaperLog();
+    virtual void PaperLg2();
+    virtual void PaperLn();
+    virtual void PaperSin();
+    virtual void PaperCos();
+    virtual void PaperTan();
+
     // ---- Events (raised with the engine as Sender, only when assigned) ----
 
     const TQorLanguageChangeEvent& OnLanguageChange() const { return FOnLanguageChange; }
@@ -286,9 +369,10 @@ protected:
     void PushEntry();
     // Clears the engine, shows the error text, keeps E's message, writes the error line and
     // raises OnError.
-    void HandleError(const Exception& E);
-    // Runs Work under the error procedure; false when it ended in an error.
-    template <typename F> bool Guarded(F&& Work);
+    void HandleError(const Exception& E, const QString& LineBeforeError = QString());
+    // Runs Work under the error procedure; false when it ended in an error. A LineBeforeError
+    // is written to the history just before the error line.
+    template <typename F> bool Guarded(F&& Work, const QString& LineBeforeError = QString());
 
     // A binary operator key (Op one of "+-*/^@%"), or the sign of the next number.
     void InputOperator(QChar Op);
@@ -296,11 +380,10 @@ protected:
     bool TakesPrecedence(QChar New, QChar Top) const;
     // Applies and removes the top operator, under its own error handler.
     void ApplyTopOperator();
-    // The value of the function with Code (a character of FFunctionStr other than "%") at X; its
-    // result replaces the top operand. Called by ApplyTopOperator only with an operand present.
-    // No function key of this engine pushes a code, so the base treats any code as an invalid
-    // equation; an engine with function keys overrides it.
-    virtual Extended ApplyFunctionCode(QChar Code, Extended X);
+    // The value of the function with Code (a character of FFunctionStr other than "%") at X,
+    // with the toggles that the code stands for switched on; its result replaces the top
+    // operand. Called by ApplyTopOperator only with an operand present.
+    Extended ApplyFunctionCode(QChar Code, Extended X);
 
     // The separators of the engine, and the process-wide record with them.
     QChar DecimalSeparator() const;
@@ -327,6 +410,32 @@ protected:
     bool OperatorsEmpty() const { return FOperatorN < 0; }
 
 private:
+    using TPaperSlot = void (TQorCalcEngine::*)();
+    using TValueSlot = Extended (TQorCalcEngine::*)(Extended);
+
+    // The argument of a function applied at once: the number being typed (written to the
+    // history), else the top operand; false when there is neither.
+    bool TakeArgument(Extended& X);
+    // Pushes R as the result of a function applied at once and shows it.
+    void PushResult(Extended R);
+    // The function keys of the two families: with a history line written by Paper (family T,
+    // whose code depends on the toggles), or a fixed Line (family F).
+    void FunctionKey(QChar Code, TPaperSlot Paper, TValueSlot Value, bool ZeroWithoutArgument);
+    void FunctionKey(QChar Code, TQorResCalc Line, TValueSlot Value);
+    // The code of a family T key for the toggles as they stand: Plain, Inv, Hyp, both.
+    QChar ToggledCode(const char (&Codes)[5]) const;
+    Extended ToRadians(Extended X) const;
+    Extended FromRadians(Extended X) const;
+    // The value slot, with the toggles switched off afterwards.
+    template <typename F> Extended ValueSlot(F&& Compute);
+
+    // Text without any occurrence of the engine's currency text, in any letter case.
+    QString WithoutCurrency(const QString& Text) const;
+    QString EncodeExpression(const QString& Text, QString& UnknownName) const;
+    void FlushWord(const QString& Word, QString& Codes, QString& UnknownName) const;
+    QString SubstituteVariables(const QString& Text) const;
+    void ReplayCode(QChar Code);
+
     void ApplyBinary(QChar Op);
     void ApplyPercentOperator();
     void NonBinaryPercent();
@@ -377,13 +486,13 @@ private:
     TQorLanguageChangeEvent FOnLanguageChange;
 };
 
-template <typename F> bool TQorCalcEngine::Guarded(F&& Work)
+template <typename F> bool TQorCalcEngine::Guarded(F&& Work, const QString& LineBeforeError)
 {
     try {
         Work();
         return true;
     } catch (const Exception& E) {
-        HandleError(E);
+        HandleError(E, LineBeforeError);
         return false;
     }
 }

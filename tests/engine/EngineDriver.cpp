@@ -40,6 +40,25 @@ const QHash<QString, KeyAction>& NamedKeys()
         {u"gravity"_qs, [](TQorCalcEngine& E) { E.InputGravity(); }},
         {u"rnd"_qs, [](TQorCalcEngine& E) { E.InputRandom(); }},
         {u"paper"_qs, [](TQorCalcEngine& E) { E.PaperLine(); }},
+        {u"sin"_qs, [](TQorCalcEngine& E) { E.DoSin(); }},
+        {u"cos"_qs, [](TQorCalcEngine& E) { E.DoCos(); }},
+        {u"tan"_qs, [](TQorCalcEngine& E) { E.DoTan(); }},
+        {u"log"_qs, [](TQorCalcEngine& E) { E.DoLog(); }},
+        {u"ln"_qs, [](TQorCalcEngine& E) { E.DoLN(); }},
+        {u"lg2"_qs, [](TQorCalcEngine& E) { E.DoLg2(); }},
+        {u"sqrt"_qs, [](TQorCalcEngine& E) { E.DoSqRoot(); }},
+        {u"sqr"_qs, [](TQorCalcEngine& E) { E.DoSquare(); }},
+        {u"1/x"_qs, [](TQorCalcEngine& E) { E.DoInvert(); }},
+        {u"+/-"_qs, [](TQorCalcEngine& E) { E.DoChangeSign(); }},
+        {u"abs"_qs, [](TQorCalcEngine& E) { E.DoAbs(); }},
+        {u"floor"_qs, [](TQorCalcEngine& E) { E.DoFloor(); }},
+        {u"ceil"_qs, [](TQorCalcEngine& E) { E.DoCeiling(); }},
+        {u"sgn"_qs, [](TQorCalcEngine& E) { E.DoSign(); }},
+        {u"gamma"_qs, [](TQorCalcEngine& E) { E.DoGamma(); }},
+        {u"lngamma"_qs, [](TQorCalcEngine& E) { E.DoLnGamma(); }},
+        {u"round0"_qs, [](TQorCalcEngine& E) { E.DoRound(0); }},
+        {u"round2"_qs, [](TQorCalcEngine& E) { E.DoRound(2); }},
+        {u"mode"_qs, [](TQorCalcEngine& E) { E.ToggleAngleMode(); }},
     };
     return Keys;
 }
@@ -80,10 +99,11 @@ void PressKeys(TQorCalcEngine& Engine, const QString& Keys)
 std::string KeysName(const QString& Keys)
 {
     static const QHash<QString, QString> Words = {
-        {u"+"_qs, u"plus"_qs}, {u"-"_qs, u"minus"_qs}, {u"*"_qs, u"times"_qs},
-        {u"/"_qs, u"div"_qs},  {u"^"_qs, u"pow"_qs},   {u"%"_qs, u"pct"_qs},
-        {u"("_qs, u"open"_qs}, {u")"_qs, u"close"_qs}, {u"="_qs, u"eq"_qs},
-        {u"<"_qs, u"bs"_qs},   {u"M+"_qs, u"Madd"_qs}, {u"M-"_qs, u"Msub"_qs},
+        {u"+"_qs, u"plus"_qs},    {u"-"_qs, u"minus"_qs}, {u"*"_qs, u"times"_qs},
+        {u"/"_qs, u"div"_qs},     {u"^"_qs, u"pow"_qs},   {u"%"_qs, u"pct"_qs},
+        {u"("_qs, u"open"_qs},    {u")"_qs, u"close"_qs}, {u"="_qs, u"eq"_qs},
+        {u"<"_qs, u"bs"_qs},      {u"M+"_qs, u"Madd"_qs}, {u"M-"_qs, u"Msub"_qs},
+        {u"1/x"_qs, u"recip"_qs}, {u"+/-"_qs, u"chs"_qs},
     };
     QStringList Parts;
     for (const QString& Token : Keys.split(u' ', Qt::SkipEmptyParts)) {

@@ -22,6 +22,9 @@
 //   M+ M- MC MR         the memory keys
 //   pi nat euler phi catalan light gravity rnd    the constants and InputRandom
 //   paper               PaperLine
+//   sin cos tan log ln lg2 sqrt sqr 1/x +/- abs floor ceil sgn gamma lngamma
+//                       the function keys; round0 and round2 are DoRound(0) and DoRound(2)
+//   mode                ToggleAngleMode
 // An unknown token fails the test.
 void PressKeys(TQorCalcEngine& Engine, const QString& Keys);
 

@@ -261,24 +261,20 @@ TEST_F(EngineTest, AnOperatorAfterAnErrorWaitsWithoutALeftOperand)
 
 // ---- Function codes waiting on the operator stack ----
 
-// Stands in for the function keys: a prefix sine in degrees, pushed as its code "S".
+// A prefix sine in degrees whose value slot counts its calls and fails on large arguments.
 class PrefixSineEngine : public TQorCalcEngine {
 public:
-    void PressSine()
-    {
-        PushOperator(u'S');
-        ShowTopOperand();
-    }
+    PrefixSineEngine() { SetAngleMode(amDegrees); }
+    void PressSine() { DoSin(); }
     int Applied = 0;
 
 protected:
-    Extended ApplyFunctionCode(QChar Code, Extended X) override
+    Extended CalcSin(Extended X) override
     {
         ++Applied;
-        EXPECT_EQ(Code, u'S');
         if (X > 1000)
             throw EMathError(u"Too large"_qs);
-        return std::sin(X * 3.14159265358979323846L / 180);
+        return TQorCalcEngine::CalcSin(X);
     }
 };
 
@@ -328,20 +324,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, FunctionCode, ::testing::ValuesIn(FunctionRows),
                                              QString::fromUtf16(Info.param.After));
                          });
 
-TEST(FunctionCodeWithoutFunctions, IsAnInvalidEquationNotSilentlySkipped)
-{
-    KnownRegionalSettings Regional;
-    struct CodePusher : TQorCalcEngine {
-        void Push(QChar Code) { PushOperator(Code); }
-    } Engine;
-    PressKeys(Engine, u"5 +"_qs);
-    Engine.Push(u'Q');
-    PressKeys(Engine, u"4 ="_qs);
-    EXPECT_EQ(Engine.GetDisplayStr(), u"Error!"_qs);
-    EXPECT_EQ(Engine.GetLastError(), u"Invalid Equation"_qs);
-}
-
-TEST(FunctionCodeWithoutFunctions, PendingPercentIsNeverHandedToTheFunctionHook)
+TEST(PendingPercent, IsNeverHandedToAFunction)
 {
     KnownRegionalSettings Regional;
     PrefixSineEngine Engine;
