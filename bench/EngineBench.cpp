@@ -118,4 +118,38 @@ void BM_EqualsKey(benchmark::State& State)
 }
 BENCHMARK(BM_EqualsKey);
 
+// An expression of about Tokens tokens: numbers, operators, brackets and a function every few
+// terms, "12.5 + sin(3) * 4 - ...".
+QString Expression(int Tokens)
+{
+    static const char* const Terms[] = {"12.5", "sqrt(16)", "3", "sin(0.5)", "7.25", "2^3"};
+    static const char* const Operators[] = {"+", "*", "-", "/"};
+    QString Text;
+    int Count = 0;
+    for (int I = 0; Count < Tokens; ++I) {
+        if (I > 0) {
+            Text += QLatin1StringView(Operators[I % 4]);
+            ++Count;
+        }
+        const QLatin1StringView Term(Terms[I % 6]);
+        Text += Term;
+        // A number is one token; "sqrt(16)" four, "2^3" three.
+        Count += Term.contains(u'(') ? 4 : (Term.contains(u'^') ? 3 : 1);
+    }
+    return Text;
+}
+
+// Per expression; items are tokens, so the rate is tokens per second.
+void BM_EvaluateStr(benchmark::State& State)
+{
+    FormatSettings = TFormatSettings();
+    const int Tokens = static_cast<int>(State.range(0));
+    const QString Text = Expression(Tokens);
+    TQorCalcEngine Engine;
+    for (auto _ : State)
+        benchmark::DoNotOptimize(Engine.EvaluateStr(Text));
+    State.SetItemsProcessed(State.iterations() * Tokens);
+}
+BENCHMARK(BM_EvaluateStr)->Arg(10)->Arg(100)->Arg(1000)->ArgName("tokens");
+
 } // namespace
