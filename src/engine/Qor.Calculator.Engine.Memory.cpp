@@ -116,11 +116,13 @@ void TQorCalcEngine::HistoryStart()
 QString TQorCalcEngine::GetNextHistoryEntry()
 {
     const std::int32_t Length = GetHistoryLength();
-    if (Length == 0 || FLastHistoryAccess == Length - 1)
+    // A position set beyond the last line stays there, as at the last line: moving it on would
+    // overflow at the largest position.
+    if (Length == 0 || FLastHistoryAccess >= Length - 1)
         return QString();
     ++FLastHistoryAccess;
-    // A position set outside the history reads nothing.
-    if (FLastHistoryAccess < 0 || FLastHistoryAccess >= Length)
+    // A position set below -1 reads nothing until it reaches the history.
+    if (FLastHistoryAccess < 0)
         return QString();
     return FHistoryStack.at(FLastHistoryAccess);
 }

@@ -213,8 +213,8 @@ public:
     // Read position := -1.
     void HistoryStart();
     // The line after the read position, oldest first, moving the position; the empty text once
-    // the last line has been read (the position then stays) or when the position stands outside
-    // the history.
+    // the last line has been read or the position was set beyond it (the position then stays),
+    // and while a position set below -1 moves up towards the history.
     QString GetNextHistoryEntry();
     // The line at Index (0 = oldest). Requires Index < HistoryLength; the empty text otherwise.
     QString GetHistoryEntry(std::uint16_t Index) const;

@@ -176,6 +176,20 @@ TEST_F(EngineTest, PositionsOutsideTheHistoryReadNothing)
 #endif
 }
 
+TEST_F(EngineTest, APositionAtOrBeyondTheLastLineStays)
+{
+    PressKeys(Engine, u"pi nat"_qs);
+    for (const std::int32_t Position : {1, 5, std::numeric_limits<std::int32_t>::max()}) {
+        Engine.SetHistoryPosition(Position);
+        EXPECT_EQ(Engine.GetNextHistoryEntry(), QString()) << Position;
+        EXPECT_EQ(Engine.GetHistoryPosition(), Position);
+    }
+    Engine.ClearHistory();
+    Engine.SetHistoryPosition(-3);
+    EXPECT_EQ(Engine.GetNextHistoryEntry(), QString());
+    EXPECT_EQ(Engine.GetHistoryPosition(), -3) << "an empty history moves nothing";
+}
+
 TEST_F(EngineTest, ClearingTheHistoryResetsThePositionAndRaisesNothing)
 {
     int Events = 0;
