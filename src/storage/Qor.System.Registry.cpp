@@ -8,6 +8,8 @@ namespace {
 
 enum TTextKind : std::uint8_t { tkSection, tkName, tkValue };
 
+const QString KeyFileSuffix = QStringLiteral(".ini");
+
 QString Hex(QChar C)
 {
     return u'%' + QString::number(C.unicode(), 16).rightJustified(2, u'0').toUpper();
@@ -67,6 +69,9 @@ QString PartFileName(const QString& Part)
     }
     if (Result == u"." || Result == u"..")
         Result.replace(u'.', QStringLiteral("%2E"));
+    // The folder of key "A.ini" would be the file of key "A"; no part may end like a key file.
+    if (Result.endsWith(KeyFileSuffix))
+        Result.replace(Result.size() - KeyFileSuffix.size(), 1, QStringLiteral("%2E"));
     return Result;
 }
 
@@ -89,8 +94,8 @@ QString RegistryKeyFile(const QString& KeyPath)
     for (const QString& Part : KeyPath.split(u'\\', Qt::SkipEmptyParts))
         Parts.append(PartFileName(Part));
     if (Parts.isEmpty())
-        return Root + QStringLiteral(".ini");
-    return Root + u'/' + Parts.join(u'/') + QStringLiteral(".ini");
+        return Root + KeyFileSuffix;
+    return Root + u'/' + Parts.join(u'/') + KeyFileSuffix;
 }
 
 TQorRegistryIniFile::TQorRegistryIniFile(QString KeyPath)

@@ -7,7 +7,9 @@
 //
 // As in the registry, key paths and names compare without regard to case and any text can be
 // stored: what an INI line cannot hold ("%", "=", "]", line breaks, outer blanks) is written as
-// "%XX". A key path cannot leave the folder: its parts are file names, never "." or "..".
+// "%XX". A key path cannot leave the folder: its parts are file names, never "." or "..". Nor
+// does a part end in ".ini" (its dot is escaped), so the folder of key "A.ini" is never the file
+// of key "A".
 #pragma once
 
 #include "Qor.System.IniFiles.h"

@@ -478,6 +478,32 @@ TEST_F(RegistryTest, KeysAreFilesInTheUsersConfigurationFolder)
               RegistryRootFolder() + QStringLiteral("/a%2Fb/%2E.ini"));
 }
 
+TEST_F(RegistryTest, KeysNamedLikeKeyFilesAreKeysOfTheirOwn)
+{
+    // Each key's file or folder must not stand where another key's one does.
+    const QString Keys[] = {
+        KeyPath,
+        KeyPath + QStringLiteral(".ini\\Sub"),
+        KeyPath + QStringLiteral(".INI"),
+        KeyPath + QStringLiteral(".ini.ini\\Sub"),
+        KeyPath + QStringLiteral("\\Sub"),
+        KeyPath + QStringLiteral("%2Eini"),
+    };
+    for (const QString& Key : Keys) {
+        TQorStoreCtrl S(nullptr);
+        S.SetStorageType(stRegistry);
+        S.SetRegPath(Key);
+        EXPECT_NO_THROW(S.WriteString(QStringLiteral("Key"), Key)) << Key.toStdString();
+    }
+    for (const QString& Key : Keys) {
+        TQorStoreCtrl S(nullptr);
+        S.SetStorageType(stRegistry);
+        S.SetRegPath(Key);
+        EXPECT_EQ(S.ReadString(QStringLiteral("Key"), QStringLiteral("<absent>")), Key)
+            << Key.toStdString();
+    }
+}
+
 TEST_F(RegistryTest, AnyTextIsStoredAndReadBack)
 {
     const QString Texts[] = {
