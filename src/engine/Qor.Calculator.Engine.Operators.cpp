@@ -143,10 +143,14 @@ void TQorCalcEngine::ApplyBinary(QChar Op)
     case u'^':
         Result = RaiseToPowerDouble(RoundToDouble(Left), RoundToDouble(Right));
         break;
-    default: // '@': the Right-th root
-        Result =
-            RaiseToPowerDouble(RoundToDouble(Left), RoundToDouble(CheckedDiv(Extended(1), Right)));
+    default: { // '@': the Right-th root
+        // In this order, not left to the unspecified order of arguments: a zero index is a
+        // division by zero even when the base is beyond the double range.
+        const Extended Reciprocal = CheckedDiv(Extended(1), Right);
+        const double Base = RoundToDouble(Left);
+        Result = RaiseToPowerDouble(Base, RoundToDouble(Reciprocal));
         break;
+    }
     }
     Operand(FOperandN - 1) = Result;
     DropOperand();

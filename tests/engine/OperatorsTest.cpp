@@ -124,6 +124,8 @@ const CalcRow CalcRows[] = {
     // Powers and roots in double precision.
     {u"27 inv ^ 3 =", Default, u"3.0000", u"", u"27.0000 | x ^ 1/y | 3.0000 | = | 3.0000"},
     {u"8 inv ^ 0 =", Default, u"Error!", u"Floating point division by zero"},
+    {u"1 E 400 inv ^ 0 =", Default, u"Error!", u"Floating point division by zero"},
+    {u"1 E 400 inv ^ 2 =", Default, u"Error!", u"Floating point overflow"},
     {u"0 ^ - 1 =", Default, u"Error!", u"Cannot Raise 0 to a Negative Power"},
     {u"- 8 ^ 0.5 =", Default, u"Error!", u"Invalid XtoY"},
     {u"- 8 ^ 3 =", Default, u"-512.0000", u"", u"-8.0000 | x ^ y | 3.0000 | = | -512.0000"},
