@@ -240,6 +240,18 @@ TEST_F(OtherSeparators, KeysTypeTheProcessWideSeparatorsAndResultsUseThem)
                                                  u"="_qs, u"1234\u00B77500"_qs}));
 }
 
+TEST_F(OtherSeparators, PercentAndPastedTextReadTheProcessWideSeparators)
+{
+    PressKeys(Engine, u"200 + 1.5 %"_qs);
+    EXPECT_EQ(Engine.GetDisplayStr(), u"3\u00B70000"_qs);
+    EXPECT_EQ(HistoryLines(Engine),
+              (QStringList{u"200\u00B70000"_qs, u"+"_qs, u"1\u00B75"_qs, u"%"_qs}));
+    Engine.InputString(u"1'234\u00B75"_qs);
+    EXPECT_EQ(Engine.AsFloat(), 1234.5L);
+    Engine.InputString(u"1.5"_qs); // "." is no separator here, so this is no number
+    EXPECT_EQ(Engine.AsFloat(), 0);
+}
+
 TEST_F(OtherSeparators, ALinkedFormatterGroupsWithTheSameSeparators)
 {
     TQorFloatFormatter Formatter; // regional: takes the separators set above
@@ -251,6 +263,36 @@ TEST_F(OtherSeparators, ALinkedFormatterGroupsWithTheSameSeparators)
     EXPECT_EQ(Engine.GetDisplayStr(), u"1'234'567\u00B75000"_qs);
     Engine.SetFormatter(nullptr);
 }
+
+// The entry rows again with the other separators: every check of the typed text must look for
+// the engine's own separator, not for "." (a typed 0·0 must not collapse to 0).
+QString WithOtherSeparators(const char16_t* Text)
+{
+    QString Result = QString::fromUtf16(Text);
+    for (QChar& C : Result) {
+        if (C == u'.')
+            C = MiddleDot;
+        else if (C == u',')
+            C = Apostrophe;
+    }
+    return Result;
+}
+
+class EntryOtherSeparators : public OtherSeparators,
+                             public ::testing::WithParamInterface<EntryRow> {};
+
+TEST_P(EntryOtherSeparators, ShowsTheTypedTextAndReadsItsValue)
+{
+    const EntryRow& Row = GetParam();
+    PressKeys(Engine, QString::fromUtf16(Row.Keys));
+    EXPECT_EQ(Engine.GetDisplayStr(), WithOtherSeparators(Row.Display));
+    EXPECT_EQ(Engine.AsFloat(), Row.Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EntryOtherSeparators, ::testing::ValuesIn(EntryRows),
+                         [](const auto& Info) {
+                             return KeysName(QString::fromUtf16(Info.param.Keys));
+                         });
 
 // A formatter with separators of its own: the entry is typed, read and grouped with them, so the
 // engine never mixes them with the process-wide ones (a typed 1·5 must not read as 15).
