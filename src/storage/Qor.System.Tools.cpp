@@ -191,26 +191,43 @@ QString ReplaceUserMacro(const QString& Text)
     return ReplaceUserMacro(Text, GetLogonUserName());
 }
 
+namespace {
+
+// The folder macro at the beginning of Text replaced by its folder; "\" after it becomes "/".
+QString ExpandFolderMacro(const QString& Text)
+{
+    if (!Text.startsWith(u'%'))
+        return Text;
+    for (const TMacro& Macro : Macros) {
+        const QString Name = QString::fromUtf16(Macro.Name);
+        // Compared without regard to case and independently of the locale: a Turkish locale
+        // must not turn the "i" of a macro into a dotted capital.
+        if (!Text.startsWith(Name, Qt::CaseInsensitive))
+            continue;
+        QString Folder = Macro.Folder();
+        if (Folder.isEmpty())
+            Folder = GetAppFolder();
+        QString Rest = Text.mid(Name.size());
+        Rest.replace(u'\\', u'/');
+        return WithoutTrailingDelimiter(Folder) + Rest;
+    }
+    return Text;
+}
+
+} // namespace
+
 QString ExpandPathMacros(const QString& Text)
 {
-    if (Text.isEmpty())
-        return Text;
-    QString Result = Text;
-    if (Text.startsWith(u'%')) {
-        for (const TMacro& Macro : Macros) {
-            const QString Name = QString::fromUtf16(Macro.Name);
-            // Compared without regard to case and independently of the locale: a Turkish locale
-            // must not turn the "i" of a macro into a dotted capital.
-            if (!Text.startsWith(Name, Qt::CaseInsensitive))
-                continue;
-            QString Folder = Macro.Folder();
-            if (Folder.isEmpty())
-                Folder = GetAppFolder();
-            QString Rest = Text.mid(Name.size());
-            Rest.replace(u'\\', u'/');
-            Result = WithoutTrailingDelimiter(Folder) + Rest;
-            break;
-        }
-    }
-    return ReplaceUserMacro(Result);
+    return ReplaceUserMacro(ExpandFolderMacro(Text));
+}
+
+QString ExpandFileName(const QString& Text, const QString& UserName)
+{
+    return ReplaceUserMacro(ExpandFolderMacro(QString(Text).replace(u'\\', u'/')), UserName);
+}
+
+QString ExpandFileName(const QString& Text)
+{
+    // The delimiters of Text only: a folder or user name may hold a "\" of its own.
+    return ReplaceUserMacro(ExpandFolderMacro(QString(Text).replace(u'\\', u'/')));
 }

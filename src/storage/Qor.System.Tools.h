@@ -63,3 +63,10 @@ QString ReplaceUserMacro(const QString& Text);
 //   "%AppDir%\ulvmimo.ini"  gives  "<program folder>/ulvmimo.ini"
 //   "%NOSUCH%\a.ini"        stays  "%NOSUCH%\a.ini"
 QString ExpandPathMacros(const QString& Text);
+
+// The full expansion of a file name of this machine: every "\" of Text is a "/", while the
+// folder and the user name that are put in stay as they are. With the user "DOM\bob",
+// "%APPDIR%\%USER%.ini" gives "<program folder>/DOM\bob.ini", not a file in a folder "DOM".
+QString ExpandFileName(const QString& Text, const QString& UserName);
+// The same with GetLogonUserName().
+QString ExpandFileName(const QString& Text);

@@ -182,8 +182,7 @@ void TQorStoreCtrl::ForceCloseStorage()
 
 QString TQorStoreCtrl::ExpandIniFile() const
 {
-    // "\" is the path delimiter of the designed names.
-    return ExpandPathMacros(FIniFile).replace(u'\\', u'/');
+    return ExpandFileName(FIniFile);
 }
 
 QString TQorStoreCtrl::ExpandRegPath() const

@@ -404,6 +404,18 @@ TEST_F(StoreCtrlTest, UserNameGoesIntoFileAndSectionNames)
               "[For " + User.toUtf8() + "]\nA=1\n");
 }
 
+TEST_F(StoreCtrlTest, FolderWithABackslashInItsNameHoldsTheFile)
+{
+    // On this system "\" is an ordinary character of a folder's name.
+    const QString Odd = Dir.filePath(QStringLiteral("we\\ird"));
+    ASSERT_TRUE(QDir().mkpath(Odd));
+    EnvironmentScope Temp("TMPDIR", Odd);
+    Store.SetIniFile(QStringLiteral("%TEMPDIR%\\settings.ini"));
+    EXPECT_EQ(Store.ExpandIniFile(), Odd + QStringLiteral("/settings.ini"));
+    EXPECT_NO_THROW(Store.WriteInteger(QStringLiteral("A"), 1));
+    EXPECT_EQ(ReadBytes(Odd + QStringLiteral("/settings.ini")), "[Defaults]\nA=1\n");
+}
+
 TEST_F(StoreCtrlTest, FailedBufferedSaveIsReportedAndKeepsTheValues)
 {
     ASSERT_TRUE(WriteBytes(Dir.filePath(QStringLiteral("plain")), "x"));

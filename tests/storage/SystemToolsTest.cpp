@@ -172,6 +172,32 @@ TEST(MacroExpansion, TextsWithoutAKnownLeadingMacroStayAsTheyAre)
             << QString::fromUtf16(Case.Text).toStdString();
 }
 
+TEST(FileNameExpansion, OnlyTheDelimitersOfTheGivenTextBecomeSlashes)
+{
+    FolderScope Scope;
+    // A "\" in a folder or a user name is part of that name on this system.
+    const QString OddTemp = Scope.Root.path() + QStringLiteral("/we\\ird");
+    ASSERT_TRUE(QDir().mkpath(OddTemp));
+    EnvironmentScope Temp("TMPDIR", OddTemp);
+    const struct {
+        const char16_t* Text;
+        const char16_t* User;
+        QString Expected;
+    } Cases[] = {
+        {u"%APPDIR%\\sub\\%USER%.ini", u"DOM\\bob",
+         AppFolder() + QStringLiteral("/sub/DOM\\bob.ini")},
+        {u"%TempDir%\\%user%\\a.ini", u"bob", OddTemp + QStringLiteral("/bob/a.ini")},
+        {u"plain\\name.ini", u"bob", QStringLiteral("plain/name.ini")},
+        {u"%NOSUCH%\\%USER%.ini", u"a\\%USER%", QStringLiteral("%NOSUCH%/a\\%USER%.ini")},
+        {u"", u"bob", QString()},
+    };
+    for (const auto& Case : Cases)
+        EXPECT_EQ(ExpandFileName(QString::fromUtf16(Case.Text), QString::fromUtf16(Case.User)),
+                  Case.Expected)
+            << QString::fromUtf16(Case.Text).toStdString() << " with "
+            << QString::fromUtf16(Case.User).toStdString();
+}
+
 TEST(UserMacro, ReplacesEveryOccurrenceAndTerminatesOnItsOwnName)
 {
     const struct {
