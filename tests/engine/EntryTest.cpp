@@ -71,6 +71,9 @@ const EntryRow EntryRows[] = {
     {u"12 E E", u"12E", 12},
     {u"12 E - 3", u"12E-3", 0.012L},
     {u"1.5 E + 3", u"1.5E+3", 1500},
+    // A number that reads as 0 only because it is out of range is kept, so backspace can mend
+    // it.
+    {u"1 E 5000 <", u"1E500", 1E500L},
     {u"- 5", u"-5", -5},
     // Signs typed in a row: "--" cancels, "-+" becomes "-", a second "+" adds nothing.
     {u"- -", u"", 0},
@@ -78,6 +81,8 @@ const EntryRow EntryRows[] = {
     {u"- + 5", u"-5", -5},
     {u"+ 5", u"+5", 5},
     {u"+ + 5", u"+5", 5},
+    // A minus typed after a plus cancels it: the text "-+" empties.
+    {u"+ - 5", u"5", 5},
     // The thousands key does nothing on an empty entry (but redraws it).
     {u",", u"", 0},
     // Backspace never touches a result.

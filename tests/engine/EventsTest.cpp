@@ -83,7 +83,16 @@ const EventRow EventRows[] = {
     {false, u"1 / 0 inv =",
      u"display history display history display set history clear display display history error "
      u"history history"},
+    // A key whose reduction fails finishes on the cleared engine: "+" shows "0" and writes "+".
+    {false, u"1 / 0 +",
+     u"display history display history display history display display history error display "
+     u"history"},
+    {false, u"2 + 3 )", u"display history display history display history display history"},
+    // A minus sign before "(" becomes -1 and "*".
+    {false, u"- (", u"display display history display history display history"},
     {false, u"2 M+", u"display history display history memory"},
+    {false, u"inv M+", u"set display clear history memory"},
+    {false, u"inv MR", u"set display clear history"},
     {false, u"MC", u"history memory"},
     {false, u"MR", u"display history"},
     {false, u"pi", u"display history"},

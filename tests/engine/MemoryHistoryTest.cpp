@@ -123,6 +123,8 @@ const HistoryRow HistoryRows[] = {
     // A held text survives AllClear and joins the next line.
     {true, u"2 + AC 3 =", u"+ 3.0000 | = 3.0000"},
     {true, u"1 / 0 =", u"- - - - ERROR - - - - | = Error!"},
+    // The error procedure empties the history but not the held "+", which joins the error line.
+    {true, u"2 + =", u"+ - - - - ERROR - - - - | = Error!"},
     {true, u"1 / 0 +", u"- - - - ERROR - - - -"},
     {true, u"1 / 0 + 5 =", u"- - - - ERROR - - - - | = Error!"},
     {true, u"2 + pi", u"2.0000 | + 3.1416"},

@@ -245,6 +245,16 @@ const AfterErrorRow AfterErrorRows[] = {
     {u"M+", u"Error!", u"M+"},
     {u"MR", u"0.0000", u"MR"},
     {u"pi", u"3.1416", u"3.1416"},
+    // A digit starts a new calculation; the history goes on.
+    {u"7 =", u"7.0000", u"7.0000 | = | 7.0000"},
+    {u"inv ^", u"0", u"x ^ 1/y"},
+    {u"M-", u"Error!", u"M-"},
+    {u"MC", u"Error!", u"MC"},
+    {u"paper", u"Error!", u"- - - - - - - - - - -"},
+    {u"+/-", u"0.0000", u"+/-"},
+    {u"sin", u"0", u"sin"},
+    {u"1/x", u"0.0000", u"1/x"},
+    {u"sqr", u"0.0000", u"x^2"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, AfterError, ::testing::ValuesIn(AfterErrorRows),
