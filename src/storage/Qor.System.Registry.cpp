@@ -1,6 +1,7 @@
 #include "Qor.System.Registry.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
 
@@ -103,12 +104,11 @@ TQorRegistryIniFile::TQorRegistryIniFile(QString KeyPath)
 {
     if (FileName().isEmpty() || QFileInfo::exists(FileName()))
         return;
-    try {
-        QDir().mkpath(QFileInfo(FileName()).absolutePath());
-        SaveFileAtomically(FileName(), {});
-    } catch (const EIniFileException&) {
-        // Opening never fails; the first write reports what is wrong.
-    }
+    QDir().mkpath(QFileInfo(FileName()).absolutePath());
+    // Created only if still missing: a program that wrote the key meanwhile keeps its values.
+    // Opening never fails; the first write reports what is wrong.
+    QFile Key(FileName());
+    [[maybe_unused]] const bool Created = Key.open(QIODevice::WriteOnly | QIODevice::NewOnly);
 }
 
 std::optional<QString> TQorRegistryIniFile::ReadValue(const QString& Section, const QString& Ident)

@@ -516,6 +516,25 @@ TEST_F(RegistryTest, KeysNamedLikeKeyFilesAreKeysOfTheirOwn)
     }
 }
 
+TEST_F(RegistryTest, OpeningCreatesOnlyAMissingKey)
+{
+    // Whatever stands at the key's place already, even a link to a file yet to come, is left as
+    // it is: opening must never replace what another program may have put there.
+    const QString KeyFile = RegistryKeyFile(KeyPath);
+    const QString Target = Home.filePath(QStringLiteral("target.ini"));
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(KeyFile).absolutePath()));
+    ASSERT_TRUE(QFile::link(Target, KeyFile));
+    Store.OpenStorage();
+    EXPECT_EQ(QFileInfo(KeyFile).symLinkTarget(), Target);
+    EXPECT_FALSE(QFileInfo::exists(Target));
+    Store.CloseStorage();
+    ASSERT_TRUE(QFile::remove(KeyFile));
+    ASSERT_TRUE(WriteBytes(KeyFile, "[Defaults]\nA=1\n"));
+    Store.OpenStorage();
+    EXPECT_EQ(ReadBytes(KeyFile), "[Defaults]\nA=1\n");
+    EXPECT_EQ(Store.ReadInteger(QStringLiteral("A"), 0), 1);
+}
+
 TEST_F(RegistryTest, AnyTextIsStoredAndReadBack)
 {
     const QString Texts[] = {
