@@ -190,6 +190,24 @@ TEST_F(EngineTest, PendingPercentSwitchedToUnaryReplacesTheRightOperand)
     EXPECT_EQ(Engine.GetDisplayStr(), u"220.0000"_qs);
 }
 
+// Opens the function-code test to a check of the "%" entry.
+class CodeProbe : public TQorCalcEngine {
+public:
+    using TQorCalcEngine::IsFunctionCode;
+};
+
+TEST(BinaryPercentSwitch, PercentIsAFunctionCodeExactlyWhilePercentIsNotBinary)
+{
+    CodeProbe Engine;
+    EXPECT_TRUE(Engine.IsFunctionCode(u'%'));
+    // Writing the same value twice must not toggle the entry a second time.
+    for (const bool Binary : {true, true, false, false, true, false}) {
+        Engine.SetBinaryPercent(Binary);
+        EXPECT_EQ(Engine.IsFunctionCode(u'%'), !Binary) << "binary " << Binary;
+        EXPECT_TRUE(Engine.IsFunctionCode(u'A')) << "the code before it stays";
+    }
+}
+
 // ---- What each key does right after an error ----
 
 struct AfterErrorRow {
