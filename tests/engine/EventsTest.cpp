@@ -111,6 +111,27 @@ INSTANTIATE_TEST_SUITE_P(Keys, Events, ::testing::ValuesIn(EventRows), [](const 
            KeysName(QString::fromUtf16(Info.param.Keys));
 });
 
+// With the memory line, the memory event follows both lines.
+TEST_F(EngineTest, MemoryKeysWithTheMemoryLineRaiseTheMemoryEventLast)
+{
+    const struct {
+        const char16_t* Keys;
+        const char16_t* Events;
+    } Rows[] = {
+        {u"MC", u"history history memory"},
+        {u"2 M+", u"display history display history history memory"},
+        {u"M-", u"display history history memory"},
+        {u"MR", u"display history history"},
+    };
+    Engine.SetMemoryHistory(true);
+    EventLog Log(Engine);
+    for (const auto& Row : Rows) {
+        PressKeys(Engine, QString::fromUtf16(Row.Keys));
+        EXPECT_EQ(Log.Take(), QString::fromUtf16(Row.Events))
+            << QString::fromUtf16(Row.Keys).toStdString();
+    }
+}
+
 TEST_F(EngineTest, PropertyWritersRaiseTheirEventOnlyOnAChange)
 {
     EventLog Log(Engine);
