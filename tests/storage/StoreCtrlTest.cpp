@@ -416,6 +416,50 @@ TEST_F(StoreCtrlTest, FolderWithABackslashInItsNameHoldsTheFile)
     EXPECT_EQ(ReadBytes(Odd + QStringLiteral("/settings.ini")), "[Defaults]\nA=1\n");
 }
 
+// Files that no INI writer made, each with the value Defaults/A = 1 first of its duplicates.
+QList<std::pair<const char*, QByteArray>> HostileFiles()
+{
+    QByteArray Garbage;
+    quint32 Seed = 12345;
+    for (int I = 0; I < 20000; ++I) {
+        Seed = Seed * 1103515245u + 12345u;
+        Garbage += static_cast<char>(Seed >> 24);
+    }
+    return {
+        {"Garbage", "[Defaults]\nA=1\n" + Garbage},
+        {"LongLines",
+         "[Defaults]\nA=1\nB=" + QByteArray(1 << 20, 'b') + "\n" + QByteArray(1 << 20, '[') + "\n"},
+        {"Duplicates", "[Defaults]\nA=1\na=2\n[defaults]\nA=3\n[Defaults]\n"},
+        {"NoLineEnd", "[Defaults]\r\nA=1\r\n; last"},
+        {"Latin1", "[Defaults]\nA=1\nGr\xF6\xDF"
+                   "e=\xE4\n"},
+    };
+}
+
+TEST_F(StoreCtrlTest, WritingKeepsEveryByteOfAFileNoWriterMade)
+{
+    for (const TQorStorageType Type : {stIniFile, stBufferedIniFile}) {
+        for (const auto& [Name, Before] : HostileFiles()) {
+            ASSERT_TRUE(WriteBytes(File, Before));
+            {
+                TQorStoreCtrl S(nullptr);
+                S.SetStorageType(Type);
+                S.SetIniFile(File);
+                EXPECT_EQ(S.ReadInteger(QStringLiteral("A"), 0), 1) << Name;
+                S.SetIniSection(QStringLiteral("Mine"));
+                S.WriteInteger(QStringLiteral("New"), 5);
+                S.ForceCloseStorage();
+            }
+            const QByteArray After = ReadBytes(File);
+            EXPECT_TRUE(After.startsWith(Before)) << Name << " " << static_cast<int>(Type);
+            EXPECT_EQ(TQorIniFile(File).ReadString(QStringLiteral("Mine"), QStringLiteral("New"),
+                                                   QString()),
+                      u"5")
+                << Name << " " << static_cast<int>(Type);
+        }
+    }
+}
+
 TEST_F(StoreCtrlTest, FailedBufferedSaveIsReportedAndKeepsTheValues)
 {
     ASSERT_TRUE(WriteBytes(Dir.filePath(QStringLiteral("plain")), "x"));
@@ -533,6 +577,21 @@ TEST_F(RegistryTest, OpeningCreatesOnlyAMissingKey)
     Store.OpenStorage();
     EXPECT_EQ(ReadBytes(KeyFile), "[Defaults]\nA=1\n");
     EXPECT_EQ(Store.ReadInteger(QStringLiteral("A"), 0), 1);
+}
+
+TEST_F(RegistryTest, WritingKeepsEveryByteOfAKeyFileNoWriterMade)
+{
+    const QString KeyFile = RegistryKeyFile(KeyPath);
+    ASSERT_TRUE(QDir().mkpath(QFileInfo(KeyFile).absolutePath()));
+    for (const auto& [Name, Before] : HostileFiles()) {
+        ASSERT_TRUE(WriteBytes(KeyFile, Before));
+        Store.SetRegSection(QStringLiteral("Defaults"));
+        EXPECT_EQ(Store.ReadInteger(QStringLiteral("A"), 0), 1) << Name;
+        Store.SetRegSection(QStringLiteral("Mine"));
+        Store.WriteInteger(QStringLiteral("New"), 5);
+        EXPECT_TRUE(ReadBytes(KeyFile).startsWith(Before)) << Name;
+        EXPECT_EQ(Store.ReadInteger(QStringLiteral("New"), 0), 5) << Name;
+    }
 }
 
 TEST_F(RegistryTest, AnyTextIsStoredAndReadBack)
