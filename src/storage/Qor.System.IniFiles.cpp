@@ -143,6 +143,23 @@ QString DecodeText(const char* Bytes)
     return QString::fromLatin1(View);
 }
 
+// The bytes a name listed by DecodeText can be held under: its UTF-8 form, and its Latin-1 form
+// when that is no valid UTF-8 (a name from a Latin-1 file). Without the second, a name that
+// Sections or Keys lists could not be read, written over or deleted.
+QList<QByteArray> Spellings(const QString& Name)
+{
+    QList<QByteArray> Result{Name.toUtf8()};
+    for (const QChar C : Name)
+        if (C.unicode() > 0xFF)
+            return Result;
+    const QByteArray Latin1 = Name.toLatin1();
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    [[maybe_unused]] const QString Decoded = Decoder(Latin1);
+    if (Decoder.hasError())
+        Result.append(Latin1);
+    return Result;
+}
+
 // A name that cannot reach SimpleIni intact: it would be cut at the NUL.
 bool HasNul(const QString& Text)
 {
@@ -211,6 +228,9 @@ void TQorIniDocument::Load(const QByteArray& Data)
 
     QByteArray Prepared;
     Prepared.reserve(Text.size() + Text.size() / 4 + 16);
+    // SimpleIni takes a BOM at the start for its own; one of ours keeps a first name that begins
+    // with those bytes.
+    Prepared += Bom;
     QList<QByteArray> Pending;
     auto Flush = [&] {
         for (const QByteArray& Line : Pending)
@@ -225,13 +245,17 @@ void TQorIniDocument::Load(const QByteArray& Data)
             End = Text.size();
         QByteArray Line = Text.sliced(Pos, End - Pos).toByteArray();
         Pos = End + 1;
-        if (Line.endsWith('\r'))
+        const bool CrBeforeEnd = Line.endsWith('\r');
+        if (CrBeforeEnd)
             Line.chop(1);
+        // In a file of LF line ends, a line kept as it was keeps its CR: without it, "k=\r\r"
+        // would come back as "k=\r" and read as an entry.
+        const QByteArray Kept = CrBeforeEnd && !D.Crlf ? Line + '\r' : Line;
 
         QByteArray Name;
         switch (Classify(Line, Name)) {
         case lkRaw:
-            Pending.append(RawLine(Line));
+            Pending.append(RawLine(Kept));
             break;
         case lkEntry:
             Flush();
@@ -244,7 +268,7 @@ void TQorIniDocument::Load(const QByteArray& Data)
                 // line goes along as a raw line with the entries that follow it.
                 Section = Folded(Name);
                 Prepared += '[' + Name + "]\n";
-                Pending.append(RawLine(Line));
+                Pending.append(RawLine(Kept));
             } else {
                 Flush();
                 Section = Folded(Name);
@@ -311,7 +335,9 @@ QByteArray TQorIniDocument::Save() const
 
     const QByteArray Eol = D.Crlf ? QByteArray("\r\n") : QByteArray("\n");
     QByteArray Result;
-    if (D.HasBom)
+    // A first line that begins with the BOM's bytes (its line above deleted) would lose them to
+    // the next load; a BOM in front keeps them.
+    if (D.HasBom || (!Lines.isEmpty() && Lines.front().startsWith(Bom)))
         Result += Bom;
     for (const QByteArray& Line : Lines)
         Result += Line + Eol;
@@ -322,14 +348,14 @@ std::optional<QString> TQorIniDocument::Value(const QString& Section, const QStr
 {
     if (HasNul(Section) || HasNul(Ident))
         return std::nullopt;
-    const QByteArray S = Section.toUtf8();
-    const QByteArray K = Ident.toUtf8();
-    if (S == Sentinel)
-        return std::nullopt;
-    const char* Found = FImpl->Ini.GetValue(S.constData(), K.constData(), nullptr);
-    if (!Found)
-        return std::nullopt;
-    return DecodeText(Found);
+    for (const QByteArray& S : Spellings(Section)) {
+        if (S == Sentinel)
+            continue;
+        for (const QByteArray& K : Spellings(Ident))
+            if (const char* Found = FImpl->Ini.GetValue(S.constData(), K.constData(), nullptr))
+                return DecodeText(Found);
+    }
+    return std::nullopt;
 }
 
 void TQorIniDocument::SetValue(const QString& Section, const QString& Ident, const QString& Value)
@@ -337,15 +363,25 @@ void TQorIniDocument::SetValue(const QString& Section, const QString& Ident, con
     const QString Problem = CheckEntry(Section, Ident, Value);
     if (!Problem.isEmpty())
         throw EIniFileException(Problem);
-    const QByteArray S = Section.toUtf8();
-    QByteArray K = Ident.toUtf8();
     const QByteArray V = Value.toUtf8();
     // An existing name keeps the spelling of the file.
+    const QList<QByteArray> SectionSpellings = Spellings(Section);
+    const QList<QByteArray> KeySpellings = Spellings(Ident);
+    QByteArray S = SectionSpellings.front();
+    for (const QByteArray& Spelling : SectionSpellings)
+        if (FImpl->Ini.GetSectionSize(Spelling.constData()) >= 0) {
+            S = Spelling;
+            break;
+        }
     TIni::TNamesDepend Names;
-    if (FImpl->Ini.GetAllKeys(S.constData(), Names))
-        for (const TIni::Entry& Name : Names)
-            if (Folded(Name.pItem) == Folded(K))
-                K = Name.pItem;
+    FImpl->Ini.GetAllKeys(S.constData(), Names);
+    const QByteArray K = [&] {
+        for (const QByteArray& Spelling : KeySpellings)
+            for (const TIni::Entry& Name : Names)
+                if (Folded(Name.pItem) == Folded(Spelling))
+                    return QByteArray(Name.pItem);
+        return KeySpellings.front();
+    }();
     // Replacing all duplicates keeps the first one's place and comment.
     if (FImpl->Ini.SetValue(S.constData(), K.constData(), V.constData(), nullptr, true) < 0)
         OutOfMemory();
@@ -355,11 +391,14 @@ bool TQorIniDocument::DeleteKey(const QString& Section, const QString& Ident)
 {
     if (HasNul(Section) || HasNul(Ident))
         return false;
-    const QByteArray S = Section.toUtf8();
-    const QByteArray K = Ident.toUtf8();
-    if (S == Sentinel)
-        return false;
-    return FImpl->Ini.Delete(S.constData(), K.constData(), false);
+    bool Deleted = false;
+    for (const QByteArray& S : Spellings(Section)) {
+        if (S == Sentinel)
+            continue;
+        for (const QByteArray& K : Spellings(Ident))
+            Deleted = FImpl->Ini.Delete(S.constData(), K.constData(), false) || Deleted;
+    }
+    return Deleted;
 }
 
 QStringList TQorIniDocument::Sections() const
@@ -379,9 +418,14 @@ QStringList TQorIniDocument::Keys(const QString& Section) const
     QStringList Result;
     if (HasNul(Section))
         return Result;
-    const QByteArray S = Section.toUtf8();
     TIni::TNamesDepend Names;
-    if (S == Sentinel || !FImpl->Ini.GetAllKeys(S.constData(), Names))
+    bool Found = false;
+    for (const QByteArray& S : Spellings(Section))
+        if (S != Sentinel && FImpl->Ini.GetAllKeys(S.constData(), Names)) {
+            Found = true;
+            break;
+        }
+    if (!Found)
         return Result;
     Names.sort(TIni::Entry::LoadOrder());
     for (const TIni::Entry& Name : Names)

@@ -47,6 +47,9 @@ const struct {
     {"Latin1", "[A]\nGr\xF6\xDF"
                "e=\xE4\xF6\xFC\n"},
     {"LongLine", "[A]\n" + LongLine() + "k=1\n"},
+    {"CarriageReturnsInLfFile", "[A]\nk=\r\r\n; c\r\nj=1\n"},
+    {"NameBeginsWithBomBytes", "\xEF\xBB\xBF\xEF\xBB\xBF"
+                               "Name=1\n"},
     {"OnlyComments", "; one\n\n; two\n"},
     {"Empty", ""},
 };
@@ -85,10 +88,14 @@ TEST(IniDocument, ReadsHandWrittenFilesAsTheStandardFormatSays)
                             "e\n"
                             "Utf8=Gr\xC3\xB6\xC3\x9F"
                             "e\n"
+                            "Gr\xF6\xDF"
+                            "enname=Latin-1 name\n"
                             "[Other]\n"
                             "OnlyHere=1\n"
                             "[defaults]\n"
-                            "Later=2\n";
+                            "Later=2\n"
+                            "[\xC4nderungen]\n"
+                            "Am=1\n";
     TQorIniDocument Document;
     Document.Load(Text);
     const struct {
@@ -105,6 +112,8 @@ TEST(IniDocument, ReadsHandWrittenFilesAsTheStandardFormatSays)
         {u"Defaults", u";Commented", std::nullopt},
         {u"Defaults", u"Latin", QStringLiteral("Gr\u00F6\u00DFe")},
         {u"Defaults", u"Utf8", QStringLiteral("Gr\u00F6\u00DFe")},
+        {u"Defaults", u"Gr\u00F6\u00DFenname", QStringLiteral("Latin-1 name")},
+        {u"\u00C4nderungen", u"Am", QStringLiteral("1")},
         {u"Defaults", u"OnlyHere", std::nullopt},
         {u"Defaults", u"Later", QStringLiteral("2")},
         {u"Other", u"OnlyHere", QStringLiteral("1")},
@@ -118,7 +127,37 @@ TEST(IniDocument, ReadsHandWrittenFilesAsTheStandardFormatSays)
             << Section.toStdString() << " / " << Ident.toStdString();
     }
     EXPECT_EQ(Document.Sections(),
-              QStringList({QString(), QStringLiteral("Defaults"), QStringLiteral("Other")}));
+              QStringList({QString(), QStringLiteral("Defaults"), QStringLiteral("Other"),
+                           QStringLiteral("\u00C4nderungen")}));
+}
+
+TEST(IniDocument, Latin1NamesAreWrittenOverAndDeletedWhereTheyStand)
+{
+    TQorIniDocument Document;
+    Document.Load("[\xC4nderungen]\nGr\xF6\xDF"
+                  "e=1\nAlt=2\n");
+    const QString Section = QStringLiteral("\u00C4nderungen");
+    EXPECT_EQ(Document.Keys(Section),
+              QStringList({QStringLiteral("Gr\u00F6\u00DFe"), QStringLiteral("Alt")}));
+    Document.SetValue(Section, QStringLiteral("Gr\u00F6\u00DFe"), QStringLiteral("3"));
+    EXPECT_TRUE(Document.DeleteKey(Section, QStringLiteral("Alt")));
+    EXPECT_EQ(Document.Save(), QByteArray("[\xC4nderungen]\nGr\xF6\xDF"
+                                          "e=3\n"));
+}
+
+TEST(IniDocument, NameThatComesFirstAfterADeleteKeepsItsBomBytes)
+{
+    // The next load takes a BOM at the start of the file for the file's own.
+    TQorIniDocument Document;
+    Document.Load("k=1\n\xEF\xBB\xBF"
+                  "Name=2\n");
+    const QString Name = QStringLiteral("\uFEFFName");
+    EXPECT_EQ(Document.Value(QString(), Name), u"2");
+    EXPECT_TRUE(Document.DeleteKey(QString(), QStringLiteral("k")));
+    TQorIniDocument Reloaded;
+    Reloaded.Load(Document.Save());
+    EXPECT_EQ(Reloaded.Value(QString(), Name), u"2");
+    EXPECT_EQ(Reloaded.Keys(QString()), QStringList{Name});
 }
 
 TEST(IniDocument, RewriteChangesOnlyWhatWasWritten)
