@@ -1,6 +1,7 @@
-// Shared by the fuzz targets: settings and text taken from the fuzzer's bytes, and a check that
-// aborts (so that libFuzzer and the replay test both report it).
+// Shared by the fuzz targets of the readers: settings and text taken from the fuzzer's bytes.
 #pragma once
+
+#include "FuzzCheck.h"
 
 #include <Qor.Formatters.Conversion.h>
 
@@ -8,16 +9,6 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <cstdio>
-#include <cstdlib>
-
-#define FUZZ_CHECK(Condition)                                                                      \
-    do {                                                                                           \
-        if (!(Condition)) {                                                                        \
-            std::fprintf(stderr, "%s:%d: check failed: %s\n", __FILE__, __LINE__, #Condition);     \
-            std::abort();                                                                          \
-        }                                                                                          \
-    } while (false)
 
 // The first three bytes choose the decimal and thousand separators and the currency text, mostly
 // among the characters that the readers treat specially; the rest is the text, in UTF-8.
