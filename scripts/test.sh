@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, then builds and runs the whole test suite twice: a plain optimised
 # build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first
-# error.
+# error. Then runs every fuzz target for a short while (scripts/fuzz.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -16,3 +16,6 @@ echo "== sanitizer build"
 qor_build sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     ctest --test-dir "$QOR_BUILD/sanitize" -j"$jobs" --output-on-failure
+
+echo "== fuzzing"
+"$QOR_ROOT/scripts/fuzz.sh"
