@@ -76,6 +76,21 @@ QString PartFileName(const QString& Part)
     return Result;
 }
 
+// The spelling under which Names holds the escaped name Wanted. The registry ignores the case of
+// every letter, where an INI file ignores that of ASCII letters only.
+QString StoredName(const QStringList& Names, const QString& Wanted)
+{
+    for (const QString& Name : Names)
+        if (Name.compare(Wanted, Qt::CaseInsensitive) == 0)
+            return Name;
+    return Wanted;
+}
+
+QString StoredSection(const TQorIniDocument& Document, const QString& Section)
+{
+    return StoredName(Document.Sections(), Escaped(Section, tkSection));
+}
+
 } // namespace
 
 QString RegistryRootFolder()
@@ -119,7 +134,8 @@ std::optional<QString> TQorRegistryIniFile::ReadValue(const QString& Section, co
         return std::nullopt;
     TQorIniDocument Document;
     Document.Load(Data);
-    const auto Value = Document.Value(Escaped(Section, tkSection), Escaped(Ident, tkName));
+    const QString S = StoredSection(Document, Section);
+    const auto Value = Document.Value(S, StoredName(Document.Keys(S), Escaped(Ident, tkName)));
     if (!Value)
         return std::nullopt;
     return Unescaped(*Value);
@@ -154,7 +170,8 @@ void TQorRegistryIniFile::WriteString(const QString& Section, const QString& Ide
                                       const QString& Value)
 {
     Rewrite(QStringLiteral("set data for \"%1\"").arg(Ident), [&](TQorIniDocument& Document) {
-        Document.SetValue(Escaped(Section, tkSection), Escaped(Ident, tkName),
+        const QString S = StoredSection(Document, Section);
+        Document.SetValue(S, StoredName(Document.Keys(S), Escaped(Ident, tkName)),
                           Escaped(Value, tkValue));
         return true;
     });
@@ -163,6 +180,12 @@ void TQorRegistryIniFile::WriteString(const QString& Section, const QString& Ide
 void TQorRegistryIniFile::DeleteKey(const QString& Section, const QString& Ident)
 {
     Rewrite(QStringLiteral("delete \"%1\"").arg(Ident), [&](TQorIniDocument& Document) {
-        return Document.DeleteKey(Escaped(Section, tkSection), Escaped(Ident, tkName));
+        const QString S = StoredSection(Document, Section);
+        const QString Wanted = Escaped(Ident, tkName);
+        bool Deleted = false;
+        for (const QString& Name : Document.Keys(S))
+            if (Name.compare(Wanted, Qt::CaseInsensitive) == 0)
+                Deleted = Document.DeleteKey(S, Name) || Deleted;
+        return Deleted;
     });
 }

@@ -527,6 +527,20 @@ TEST_F(RegistryTest, KeysAreFilesInTheUsersConfigurationFolder)
     Other.SetRegSection(QStringLiteral("defaults"));
     EXPECT_EQ(Other.ReadInteger(QStringLiteral("DECIMAL PLACES"), 0), 4);
 
+    // Beyond ASCII too.
+    Store.SetRegSection(QStringLiteral("\u00C4nderungen"));
+    Store.WriteString(QStringLiteral("\u00DCber"), QStringLiteral("first"));
+    Other.SetRegSection(QStringLiteral("\u00E4NDERUNGEN"));
+    EXPECT_EQ(Other.ReadString(QStringLiteral("\u00FCBER"), QString()), u"first");
+    Other.WriteString(QStringLiteral("\u00FCber"), QStringLiteral("second"));
+    EXPECT_EQ(Store.ReadString(QStringLiteral("\u00DCBER"), QString()), u"second");
+    EXPECT_TRUE(ReadBytes(KeyFile).endsWith(
+        QStringLiteral("\n[\u00C4nderungen]\n\u00DCber=second\n").toUtf8()))
+        << "one value under its first spelling";
+    EXPECT_TRUE(Store.ValueExists(QStringLiteral("\u00FCber")));
+    Other.DeleteKey(QStringLiteral("\u00DCBER"));
+    EXPECT_FALSE(Store.ValueExists(QStringLiteral("\u00DCber")));
+
     // A key path cannot climb out of the folder.
     EXPECT_EQ(RegistryKeyFile(QStringLiteral("\\..\\..\\x")),
               RegistryRootFolder() + QStringLiteral("/%2E%2E/%2E%2E/x.ini"));
