@@ -463,6 +463,11 @@ bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error)
         Error = QStringLiteral("it is a folder");
         return false;
     }
+    // A pipe or a device would block the read or never end it.
+    if (!Info.isFile()) {
+        Error = QStringLiteral("it is not a regular file");
+        return false;
+    }
     QFile File(FileName);
     if (!File.open(QIODevice::ReadOnly)) {
         Error = File.errorString();

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 namespace {
 
@@ -326,6 +327,29 @@ TEST_F(IniFileTest, FolderInPlaceOfTheFileIsReportedAndLeftAlone)
               }),
               Expected);
     EXPECT_TRUE(QFileInfo(Folder + QStringLiteral("/inside")).isDir());
+}
+
+TEST_F(IniFileTest, PipeInPlaceOfTheFileIsReportedNotWaitedOn)
+{
+    const QString Pipe = Path("pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    const QString Expected =
+        QStringLiteral("Cannot save \"%1\": it could not be read (it is not a regular file), so "
+                       "it was left unchanged")
+            .arg(Pipe);
+
+    TQorMemIniFile Buffered(Pipe);
+    EXPECT_FALSE(Buffered.ValueExists(QStringLiteral("S"), QStringLiteral("A")));
+    Buffered.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+    EXPECT_EQ(MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); }), Expected);
+
+    TQorIniFile Direct(Pipe);
+    EXPECT_FALSE(Direct.ValueExists(QStringLiteral("S"), QStringLiteral("A")));
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  Direct.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
+              }),
+              Expected);
+    EXPECT_FALSE(QFileInfo(Pipe).isFile());
 }
 
 TEST_F(IniFileTest, UnwritableFolderIsReportedWithTheFileName)
