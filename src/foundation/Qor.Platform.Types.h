@@ -1,6 +1,7 @@
 // Scalar types of the component platform, mapped to C++.
 #pragma once
 
+#include <compare>
 #include <cstdint>
 #include <limits>
 
