@@ -307,48 +307,40 @@ TEST_F(IniFileTest, RefusedNameNamesTheFile)
                   .arg(File));
 }
 
-TEST_F(IniFileTest, FolderInPlaceOfTheFileIsReportedAndLeftAlone)
+// Neither kind of file reads what stands at Name, nor writes over it: both report why.
+void ExpectUnreadableAndLeftAlone(const QString& Name, const QString& Why)
 {
-    const QString Folder = Path("folder.ini");
-    ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("/inside")));
     const QString Expected =
-        QStringLiteral("Cannot save \"%1\": it could not be read (it is a folder), so it was "
-                       "left unchanged")
-            .arg(Folder);
+        QStringLiteral("Cannot save \"%1\": it could not be read (%2), so it was left unchanged")
+            .arg(Name, Why);
 
-    TQorMemIniFile Buffered(Folder);
+    TQorMemIniFile Buffered(Name);
     EXPECT_FALSE(Buffered.ValueExists(QStringLiteral("S"), QStringLiteral("A")));
     Buffered.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
     EXPECT_EQ(MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); }), Expected);
 
-    TQorIniFile Direct(Folder);
-    EXPECT_EQ(MessageOf<EIniFileException>([&] {
-                  Direct.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
-              }),
-              Expected);
-    EXPECT_TRUE(QFileInfo(Folder + QStringLiteral("/inside")).isDir());
-}
-
-TEST_F(IniFileTest, PipeInPlaceOfTheFileIsReportedNotWaitedOn)
-{
-    const QString Pipe = Path("pipe.ini");
-    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
-    const QString Expected =
-        QStringLiteral("Cannot save \"%1\": it could not be read (it is not a regular file), so "
-                       "it was left unchanged")
-            .arg(Pipe);
-
-    TQorMemIniFile Buffered(Pipe);
-    EXPECT_FALSE(Buffered.ValueExists(QStringLiteral("S"), QStringLiteral("A")));
-    Buffered.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
-    EXPECT_EQ(MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); }), Expected);
-
-    TQorIniFile Direct(Pipe);
+    TQorIniFile Direct(Name);
     EXPECT_FALSE(Direct.ValueExists(QStringLiteral("S"), QStringLiteral("A")));
     EXPECT_EQ(MessageOf<EIniFileException>([&] {
                   Direct.WriteString(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("1"));
               }),
               Expected);
+}
+
+TEST_F(IniFileTest, FolderInPlaceOfTheFileIsReportedAndLeftAlone)
+{
+    const QString Folder = Path("folder.ini");
+    ASSERT_TRUE(QDir().mkpath(Folder + QStringLiteral("/inside")));
+    ExpectUnreadableAndLeftAlone(Folder, QStringLiteral("it is a folder"));
+    EXPECT_TRUE(QFileInfo(Folder + QStringLiteral("/inside")).isDir());
+}
+
+// A pipe would block the first read for ever.
+TEST_F(IniFileTest, PipeInPlaceOfTheFileIsReportedNotWaitedOn)
+{
+    const QString Pipe = Path("pipe.ini");
+    ASSERT_EQ(::mkfifo(QFile::encodeName(Pipe).constData(), 0600), 0);
+    ExpectUnreadableAndLeftAlone(Pipe, QStringLiteral("it is not a regular file"));
     EXPECT_FALSE(QFileInfo(Pipe).isFile());
 }
 
