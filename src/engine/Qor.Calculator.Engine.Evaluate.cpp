@@ -273,123 +273,63 @@ QString TQorCalcEngine::SubstituteVariables(const QString& Text) const
 void TQorCalcEngine::ReplayCode(QChar Code)
 {
     const char16_t C = Code.unicode();
-    if (C >= u'0' && C <= u'9') {
-        InputDigit(static_cast<TQorZeroToNine>(C - u'0'));
+    if (C >= u'0' && C <= u'9')
+        return InputDigit(static_cast<TQorZeroToNine>(C - u'0'));
+    // The keys of a code, with the toggles pressed before it ("i" Inv, "h" Hyp, in that order).
+    struct TReplayedKey {
+        char16_t Code;
+        const char* Toggles;
+        void (TQorCalcEngine::*Key)();
+    };
+    // Operators and brackets, which come before the separators.
+    static const TReplayedKey Operators[] = {
+        {u'(', "", &TQorCalcEngine::InputLeftBracket},
+        {u')', "", &TQorCalcEngine::InputRightBracket},
+        {u'+', "", &TQorCalcEngine::DoAdd},
+        {u'-', "", &TQorCalcEngine::DoSubtract},
+        {u'*', "", &TQorCalcEngine::DoMultiply},
+        {u'/', "", &TQorCalcEngine::DoDivide},
+        {u'%', "", &TQorCalcEngine::DoPercent},
+        {u'^', "", &TQorCalcEngine::DoPower},
+        {u'@', "i", &TQorCalcEngine::DoPower},
+        {u'=', "", &TQorCalcEngine::DoEquals},
+    };
+    // Functions, constants and memory keys, which come after them.
+    static const TReplayedKey Functions[] = {
+        {u'S', "", &TQorCalcEngine::DoSin},          {u'C', "", &TQorCalcEngine::DoCos},
+        {u'T', "", &TQorCalcEngine::DoTan},          {u's', "i", &TQorCalcEngine::DoSin},
+        {u'c', "i", &TQorCalcEngine::DoCos},         {u't', "i", &TQorCalcEngine::DoTan},
+        {u'R', "h", &TQorCalcEngine::DoSin},         {u'D', "h", &TQorCalcEngine::DoCos},
+        {u'U', "h", &TQorCalcEngine::DoTan},         {u'r', "ih", &TQorCalcEngine::DoSin},
+        {u'd', "ih", &TQorCalcEngine::DoCos},        {u'u', "hi", &TQorCalcEngine::DoTan},
+        {u'L', "", &TQorCalcEngine::DoLog},          {u'N', "", &TQorCalcEngine::DoLN},
+        {u'W', "", &TQorCalcEngine::DoLg2},          {u'l', "i", &TQorCalcEngine::DoLog},
+        {u'n', "i", &TQorCalcEngine::DoLN},          {u'w', "i", &TQorCalcEngine::DoLg2},
+        {u'E', "i", &TQorCalcEngine::DoLN},          {u'e', "", &TQorCalcEngine::DoExp},
+        {u'Q', "", &TQorCalcEngine::DoSqRoot},       {u'a', "", &TQorCalcEngine::DoAbs},
+        {u'f', "", &TQorCalcEngine::DoFloor},        {u'i', "", &TQorCalcEngine::DoCeiling},
+        {u'g', "", &TQorCalcEngine::DoSign},         {u'G', "", &TQorCalcEngine::DoGamma},
+        {u'A', "", &TQorCalcEngine::DoLnGamma},      {u'P', "", &TQorCalcEngine::InputPi},
+        {u'Z', "", &TQorCalcEngine::InputRandom},    {u'K', "", &TQorCalcEngine::MemoryClear},
+        {u'k', "", &TQorCalcEngine::MemoryRecall},   {u'M', "", &TQorCalcEngine::MemoryAdd},
+        {u'm', "", &TQorCalcEngine::MemorySubtract},
+    };
+    const auto Press = [&](const auto& Table) {
+        for (const TReplayedKey& K : Table) {
+            if (K.Code != C)
+                continue;
+            for (const char* T = K.Toggles; *T != 0; ++T)
+                *T == 'i' ? DoInv() : DoHyp();
+            (this->*K.Key)();
+            return true;
+        }
+        return false;
+    };
+    if (Press(Operators))
         return;
-    }
-    switch (C) {
-    case u'(':
-        return InputLeftBracket();
-    case u')':
-        return InputRightBracket();
-    case u'+':
-        return DoAdd();
-    case u'-':
-        return DoSubtract();
-    case u'*':
-        return DoMultiply();
-    case u'/':
-        return DoDivide();
-    case u'%':
-        return DoPercent();
-    case u'^':
-        return DoPower();
-    case u'@':
-        DoInv();
-        return DoPower();
-    case u'=':
-        return DoEquals();
-    default:
-        break;
-    }
     if (Code == DecimalSeparator())
         return InputDecimalSeparator();
     if (Code == ThousandSeparator())
         return InputThousandsSeparator();
-    switch (C) {
-    case u'S':
-        return DoSin();
-    case u'C':
-        return DoCos();
-    case u'T':
-        return DoTan();
-    case u's':
-        DoInv();
-        return DoSin();
-    case u'c':
-        DoInv();
-        return DoCos();
-    case u't':
-        DoInv();
-        return DoTan();
-    case u'R':
-        DoHyp();
-        return DoSin();
-    case u'D':
-        DoHyp();
-        return DoCos();
-    case u'U':
-        DoHyp();
-        return DoTan();
-    case u'r':
-        DoInv();
-        DoHyp();
-        return DoSin();
-    case u'd':
-        DoInv();
-        DoHyp();
-        return DoCos();
-    case u'u':
-        DoHyp();
-        DoInv();
-        return DoTan();
-    case u'L':
-        return DoLog();
-    case u'N':
-        return DoLN();
-    case u'W':
-        return DoLg2();
-    case u'l':
-        DoInv();
-        return DoLog();
-    case u'n':
-        DoInv();
-        return DoLN();
-    case u'w':
-        DoInv();
-        return DoLg2();
-    case u'E':
-        DoInv();
-        return DoLN();
-    case u'e':
-        return DoExp();
-    case u'Q':
-        return DoSqRoot();
-    case u'a':
-        return DoAbs();
-    case u'f':
-        return DoFloor();
-    case u'i':
-        return DoCeiling();
-    case u'g':
-        return DoSign();
-    case u'G':
-        return DoGamma();
-    case u'A':
-        return DoLnGamma();
-    case u'P':
-        return InputPi();
-    case u'Z':
-        return InputRandom();
-    case u'K':
-        return MemoryClear();
-    case u'k':
-        return MemoryRecall();
-    case u'M':
-        return MemoryAdd();
-    case u'm':
-        return MemorySubtract();
-    default:
-        break; // any other character: nothing
-    }
+    Press(Functions); // any other character: nothing
 }

@@ -7,7 +7,6 @@
 #include "Qor.Math.Routines.h"
 
 #include <cmath>
-#include <limits>
 
 namespace {
 
@@ -71,43 +70,33 @@ Extended TQorCalcEngine::FromRadians(Extended X) const
     }
 }
 
-Extended TQorCalcEngine::CalcSin(Extended X)
+Extended TQorCalcEngine::CircularValue(Extended X, const TCircularFamily& Family)
 {
     return ValueSlot([&]() -> Extended {
         if (FInv && FHyp)
-            return AreaHypSine(X);
+            return Family.AreaHyperbolic(X);
         if (FInv)
-            return FromRadians(ArcSineChecked(X));
+            return FromRadians(Family.Arc(X));
         if (FHyp)
-            return HypSine(X);
-        return CheckedSin(ToRadians(X));
+            return Family.Hyperbolic(X);
+        return Family.Circular(ToRadians(X));
     });
+}
+
+Extended TQorCalcEngine::CalcSin(Extended X)
+{
+    return CircularValue(X, {CheckedSin, ArcSineChecked, HypSine, AreaHypSine});
 }
 
 Extended TQorCalcEngine::CalcCos(Extended X)
 {
-    return ValueSlot([&]() -> Extended {
-        if (FInv && FHyp)
-            return AreaHypCosine(X);
-        if (FInv)
-            return FromRadians(ArcCosineChecked(X));
-        if (FHyp)
-            return HypCosine(X);
-        return CheckedCos(ToRadians(X));
-    });
+    return CircularValue(X, {CheckedCos, ArcCosineChecked, HypCosine, AreaHypCosine});
 }
 
 Extended TQorCalcEngine::CalcTan(Extended X)
 {
-    return ValueSlot([&]() -> Extended {
-        if (FInv && FHyp)
-            return AreaHypTangent(X);
-        if (FInv)
-            return FromRadians(std::atan(X));
-        if (FHyp)
-            return HypTangent(X);
-        return TangentChecked(ToRadians(X));
-    });
+    constexpr auto ArcTangent = [](Extended V) -> Extended { return std::atan(V); };
+    return CircularValue(X, {TangentChecked, ArcTangent, HypTangent, AreaHypTangent});
 }
 
 Extended TQorCalcEngine::CalcLog(Extended X)
@@ -191,26 +180,26 @@ void TQorCalcEngine::PaperLn()
 void TQorCalcEngine::PaperSin()
 {
     const TQorResCalc Lines[] = {ectSinPaper, ectArcsinPaper, ectSinhPaper, ectArsinhPaper};
-    AddHistoryText(GetName(Lines[(FInv ? 1 : 0) + (FHyp ? 2 : 0)]), false);
+    AddHistoryText(GetName(Lines[ToggleIndex()]), false);
 }
 
 void TQorCalcEngine::PaperCos()
 {
     const TQorResCalc Lines[] = {ectCosPaper, ectArccosPaper, ectCoshPaper, ectArcoshPaper};
-    AddHistoryText(GetName(Lines[(FInv ? 1 : 0) + (FHyp ? 2 : 0)]), false);
+    AddHistoryText(GetName(Lines[ToggleIndex()]), false);
 }
 
 void TQorCalcEngine::PaperTan()
 {
     const TQorResCalc Lines[] = {ectTanPaper, ectArctanPaper, ectTanhPaper, ectArtanhPaper};
-    AddHistoryText(GetName(Lines[(FInv ? 1 : 0) + (FHyp ? 2 : 0)]), false);
+    AddHistoryText(GetName(Lines[ToggleIndex()]), false);
 }
 
 // ---- Function keys ----
 
 QChar TQorCalcEngine::ToggledCode(const char (&Codes)[5]) const
 {
-    return QChar::fromLatin1(Codes[(FInv ? 1 : 0) + (FHyp ? 2 : 0)]);
+    return QChar::fromLatin1(Codes[ToggleIndex()]);
 }
 
 bool TQorCalcEngine::TakeArgument(Extended& X)
@@ -460,74 +449,50 @@ void TQorCalcEngine::DoChangeSign()
 
 Extended TQorCalcEngine::ApplyFunctionCode(QChar Code, Extended X)
 {
-    // The code stands for the toggles that were on when the key was pressed.
-    switch (Code.unicode()) {
-    case u's':
-    case u'c':
-    case u't':
-    case u'l':
-    case u'n':
-    case u'w':
-        FInv = true;
-        break;
-    case u'R':
-    case u'D':
-    case u'U':
-        FHyp = true;
-        break;
-    case u'r':
-    case u'd':
-    case u'u':
-        FInv = true;
-        FHyp = true;
-        break;
-    default:
-        break;
+    // Each code stands for the toggles that were on when its key was pressed.
+    struct TWaitingFunction {
+        char16_t Code;
+        bool Inv;
+        bool Hyp;
+        TValueSlot Slot;
+    };
+    static const TWaitingFunction Functions[] = {
+        {u'S', false, false, &TQorCalcEngine::CalcSin},
+        {u's', true, false, &TQorCalcEngine::CalcSin},
+        {u'R', false, true, &TQorCalcEngine::CalcSin},
+        {u'r', true, true, &TQorCalcEngine::CalcSin},
+        {u'C', false, false, &TQorCalcEngine::CalcCos},
+        {u'c', true, false, &TQorCalcEngine::CalcCos},
+        {u'D', false, true, &TQorCalcEngine::CalcCos},
+        {u'd', true, true, &TQorCalcEngine::CalcCos},
+        {u'T', false, false, &TQorCalcEngine::CalcTan},
+        {u't', true, false, &TQorCalcEngine::CalcTan},
+        {u'U', false, true, &TQorCalcEngine::CalcTan},
+        {u'u', true, true, &TQorCalcEngine::CalcTan},
+        {u'L', false, false, &TQorCalcEngine::CalcLog},
+        {u'l', true, false, &TQorCalcEngine::CalcLog},
+        {u'N', false, false, &TQorCalcEngine::CalcLn},
+        {u'n', true, false, &TQorCalcEngine::CalcLn},
+        {u'W', false, false, &TQorCalcEngine::CalcLg2},
+        {u'w', true, false, &TQorCalcEngine::CalcLg2},
+        {u'Q', false, false, &TQorCalcEngine::CalcSqRoot},
+        {u'q', false, false, &TQorCalcEngine::CalcSquare},
+        {u'a', false, false, &TQorCalcEngine::CalcAbs},
+        {u'f', false, false, &TQorCalcEngine::CalcFloor},
+        {u'i', false, false, &TQorCalcEngine::CalcCeiling},
+        {u'g', false, false, &TQorCalcEngine::CalcSign},
+        {u'G', false, false, &TQorCalcEngine::CalcGamma},
+        {u'A', false, false, &TQorCalcEngine::CalcLnGamma},
+    };
+    for (const TWaitingFunction& F : Functions) {
+        if (F.Code != Code.unicode())
+            continue;
+        // Set without an event; the slot clears them again.
+        FInv = FInv || F.Inv;
+        FHyp = FHyp || F.Hyp;
+        return (this->*F.Slot)(X);
     }
-    switch (Code.unicode()) {
-    case u'S':
-    case u's':
-    case u'R':
-    case u'r':
-        return CalcSin(X);
-    case u'C':
-    case u'c':
-    case u'D':
-    case u'd':
-        return CalcCos(X);
-    case u'T':
-    case u't':
-    case u'U':
-    case u'u':
-        return CalcTan(X);
-    case u'L':
-    case u'l':
-        return CalcLog(X);
-    case u'N':
-    case u'n':
-        return CalcLn(X);
-    case u'W':
-    case u'w':
-        return CalcLg2(X);
-    case u'Q':
-        return CalcSqRoot(X);
-    case u'q':
-        return CalcSquare(X);
-    case u'a':
-        return CalcAbs(X);
-    case u'f':
-        return CalcFloor(X);
-    case u'i':
-        return CalcCeiling(X);
-    case u'g':
-        return CalcSign(X);
-    case u'G':
-        return CalcGamma(X);
-    case u'A':
-        return CalcLnGamma(X);
-    default:
-        RaiseEngineError(emtInvalidEquation);
-    }
+    RaiseEngineError(emtInvalidEquation);
 }
 
 // ---- Angle modes ----

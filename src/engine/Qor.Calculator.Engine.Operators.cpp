@@ -144,7 +144,7 @@ void TQorCalcEngine::ApplyBinary(QChar Op)
         Result = RaiseToPowerDouble(RoundToDouble(Left), RoundToDouble(Right));
         break;
     default: { // '@': the Right-th root
-        // In this order, not left to the unspecified order of arguments: a zero index is a
+        // Reciprocal first, whatever order the compiler gives arguments: a zero index is a
         // division by zero even when the base is beyond the double range.
         const Extended Reciprocal = CheckedDiv(Extended(1), Right);
         const double Base = RoundToDouble(Left);

@@ -422,12 +422,23 @@ private:
     // whose code depends on the toggles), or a fixed Line (family F).
     void FunctionKey(QChar Code, TPaperSlot Paper, TValueSlot Value, bool ZeroWithoutArgument);
     void FunctionKey(QChar Code, TQorResCalc Line, TValueSlot Value);
-    // The code of a family T key for the toggles as they stand: Plain, Inv, Hyp, both.
+    // 0 to 3 for the toggles as they stand: none, Inv, Hyp, both.
+    int ToggleIndex() const { return (FInv ? 1 : 0) + (FHyp ? 2 : 0); }
+    // The code of a family T key for the toggles as they stand, from its four codes.
     QChar ToggledCode(const char (&Codes)[5]) const;
     Extended ToRadians(Extended X) const;
     Extended FromRadians(Extended X) const;
     // The value slot, with the toggles switched off afterwards.
     template <typename F> Extended ValueSlot(F&& Compute);
+    // Sine, cosine or tangent, their inverses in the angle mode, and the hyperbolic forms.
+    using TRealFunction = Extended (*)(Extended);
+    struct TCircularFamily {
+        TRealFunction Circular; // of radians
+        TRealFunction Arc;      // in radians
+        TRealFunction Hyperbolic;
+        TRealFunction AreaHyperbolic;
+    };
+    Extended CircularValue(Extended X, const TCircularFamily& Family);
 
     // Text without any occurrence of the engine's currency text, in any letter case.
     QString WithoutCurrency(const QString& Text) const;
