@@ -1,9 +1,9 @@
 // Roots of the library: objects and components that tell registered receivers about their
 // changes and their destruction, and the settings sections that components publish.
 //
-// The designed set-up step (Initialize, which ends in Reset) is each class's constructor and the
+// The set-up step (Initialize, which ends in Reset) is each class's constructor and the
 // tear-down step (Finalize) its destructor: C++ cannot reach a descendant's override from a base
-// constructor or destructor, and running the steps there gives the designed order. A descendant
+// constructor or destructor, and running the steps there gives the intended order. A descendant
 // releases what it owns and unregisters from its notifiers in its own destructor; only after that
 // does the base destructor tell the registrants, and only then does a component's platform part
 // free its owned components and send removal notices.

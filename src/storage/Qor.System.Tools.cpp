@@ -96,7 +96,7 @@ template <TQorShellFolder F> QString Shell()
     return GetSpecialFolderQuiet(F);
 }
 
-// In the designed order; none is a prefix of a later one.
+// In this order on purpose; none is a prefix of a later one.
 const std::array<TMacro, 14> Macros = {{
     {u"%APPDIR%", GetAppFolder},
     {u"%APPDATADIR%", Shell<CSIDL_APPDATA>},

@@ -8,7 +8,7 @@
 
 namespace {
 
-TEST_F(EngineTest, StartsClearedWithTheDesignedDefaults)
+TEST_F(EngineTest, StartsClearedWithItsDefaults)
 {
     EXPECT_EQ(Engine.GetDisplayStr(), u"0"_qs);
     EXPECT_EQ(Engine.AsFloat(), 0);
@@ -161,7 +161,7 @@ TEST_F(EngineTest, InputStringReadsOneNumberAndWritesNoHistory)
 struct ConstantRow {
     const char16_t* Key;
     const char16_t* Display;
-    Extended Value; // the designed approximation, which must read back as the exact constant
+    Extended Value; // the engine's approximation, which must read back as the exact constant
 };
 
 class Constant : public EngineTest, public ::testing::WithParamInterface<ConstantRow> {};

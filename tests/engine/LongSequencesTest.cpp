@@ -101,7 +101,7 @@ TEST_F(EngineTest, RandomKeysKeepTheResultAndTheHistoryConsistent)
         try {
             PressKeys(Engine, Key);
         } catch (const EOverflow&) {
-            // Only the memory keys pass an overflow of the register on, by design.
+            // Only the memory keys pass an overflow of the register on, deliberately.
             ASSERT_TRUE(Key == u"M+" || Key == u"M-") << "key " << Key.toStdString();
         }
         if (Key == u"=") {

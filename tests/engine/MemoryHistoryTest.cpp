@@ -98,7 +98,7 @@ struct HistoryRow {
 
 class HistoryOfKeys : public EngineTest, public ::testing::WithParamInterface<HistoryRow> {};
 
-TEST_P(HistoryOfKeys, WritesTheDesignedLines)
+TEST_P(HistoryOfKeys, WritesTheExpectedLines)
 {
     const HistoryRow& Row = GetParam();
     Engine.SetOperatorSameLine(Row.SameLine);

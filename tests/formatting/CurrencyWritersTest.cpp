@@ -77,8 +77,8 @@ struct TAmountCase {
 TEST(CurrencyWriters, Amounts)
 {
     const TAmountCase Cases[] = {
-        {"Designed", 12345000, 2, false, true, false, false, false, false, u"$1234.50"},
-        {"DesignedNegative", -12345000, 2, false, true, false, false, false, false, u"($1234.50)"},
+        {"Example", 12345000, 2, false, true, false, false, false, false, u"$1234.50"},
+        {"ExampleNegative", -12345000, 2, false, true, false, false, false, false, u"($1234.50)"},
         {"ZeroBlankNoSymbol", 0, 2, false, true, true, true, false, false, u""},
         {"ZeroPlus", 0, 2, false, true, true, false, false, false, u"+$0.00"},
         {"ZeroNoDecimals", 0, 0, false, true, false, false, false, false, u"$0"},

@@ -1,4 +1,4 @@
-// FloatToFixedText and FloatToSciText against an exact computation of the designed rules, on
+// FloatToFixedText and FloatToSciText against an exact computation of the documented rules, on
 // random Double and Extended values and every Decimals from 0 to 20. The reference shares no code
 // with the routines: it expands each value's binary value exactly with big decimal arithmetic
 // (frexp, then m * 2^e or m * 5^-e in base 10^9), rounds that to 18 digits with ties to even, and
@@ -93,7 +93,7 @@ template <typename T> TExact ExactDecimal(T V)
     return {D, Point};
 }
 
-// ---- the designed rules ----------------------------------------------------------------------
+// ---- the documented rules --------------------------------------------------------------------
 
 // 18 significant digits as an integer in [10^17, 10^18), and E: value = D18 * 10^(E - 18).
 struct TDigits18 {

@@ -1,4 +1,4 @@
-// Fixed, grouped, padded and exponent notation of Double and Extended values: the designed
+// Fixed, grouped, padded and exponent notation of Double and Extended values: the documented
 // examples and the boundaries (zero thresholds, the switch to exponent form after rounding,
 // carries, the decimals limit).
 #include "ConversionTestSupport.h"
@@ -61,13 +61,13 @@ QString WriteCase(const TFloatCase& C, const TFormatSettings& FS)
 
 class FloatWriters : public testing::TestWithParam<TFloatCase> {};
 
-TEST_P(FloatWriters, WritesTheDesignedText)
+TEST_P(FloatWriters, WritesTheExpectedText)
 {
     EXPECT_EQ(WriteCase(GetParam(), UsSettings()), Q(GetParam().Expected));
 }
 
 const TFloatCase FloatCases[] = {
-    // The designed examples of fixed notation.
+    // The documented examples of fixed notation.
     {"Fixed_2_675_ExpansionBelowHalf", Fixed, Dbl, 2.675, 2, "", u"2.67"},
     {"Fixed_0_125_HalfAwayFromZero", Fixed, Dbl, 0.125, 2, "", u"0.13"},
     {"Fixed_0_005", Fixed, Dbl, 0.005, 2, "", u"0.01"},

@@ -17,7 +17,7 @@ struct TIntCase {
 
 class IntegerWriters : public testing::TestWithParam<TIntCase> {};
 
-TEST_P(IntegerWriters, WritesTheDesignedText)
+TEST_P(IntegerWriters, WritesTheExpectedText)
 {
     EXPECT_EQ(GetParam().Write(UsSettings()), Q(GetParam().Expected));
 }

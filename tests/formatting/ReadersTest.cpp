@@ -19,7 +19,7 @@ struct TFloatRead {
 };
 
 const TFloatRead FloatReads[] = {
-    // The designed examples.
+    // The documented examples.
     {u"1,234.50", true, 1234.5L},
     {u" (1,234.50) ", true, -1234.5L},
     {u"12%", true, 12},
@@ -62,7 +62,7 @@ const TFloatRead FloatReads[] = {
     {u"\u00A05", false, 0}, // a no-break space is not trimmed
 };
 
-TEST(FloatReaders, EveryFormOnTheDesignedCases)
+TEST(FloatReaders, EveryFormOnTheDocumentedCases)
 {
     const TFormatSettings FS = UsSettings();
     for (const TFloatRead& C : FloatReads) {

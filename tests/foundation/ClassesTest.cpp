@@ -88,7 +88,7 @@ TEST(BaseClass, ReceiverMayUnregisterWhileBeingTold)
         }
     } First(u"first"_qs, Log);
     Receiver Removed(u"removed"_qs, Log);
-    Notifier N; // goes first: receivers outliving their notifier is the designed order
+    Notifier N; // goes first: receivers outliving their notifier is the intended order
     First.From = &N;
     First.AlsoRemove = &Removed;
     N.RegisterForNotification(&First);

@@ -1,5 +1,5 @@
 // Row coverage and data hygiene of the four text tables: the number of rows per language and the
-// rows the design gives are checked against the design's figures, independently of the lookups.
+// telling rows are checked against fixed figures, independently of the lookups.
 #include <Qor.Resources.Calculator.h>
 #include <Qor.Resources.Calendar.h>
 #include <Qor.Resources.Globals.h>
@@ -33,9 +33,9 @@ struct AnyRow {
 
 struct TableUnderTest {
     const char* Name;
-    int DesignedIdCount;
+    int ExpectedIdCount;
     int DeclaredIdCount; // last enumerator + 1
-    std::array<int, QorLanguageCount> DesignedRowsPerLanguage;
+    std::array<int, QorLanguageCount> ExpectedRowsPerLanguage;
     std::vector<AnyRow> Rows;
 };
 
@@ -49,7 +49,7 @@ template <typename Table> std::vector<AnyRow> RowsOf()
     return Result;
 }
 
-// Indexed by TableKind. Row counts per language in the order of TQorLanguage, as designed.
+// Indexed by TableKind. Row counts per language in the order of TQorLanguage.
 const std::vector<TableUnderTest>& Tables()
 {
     static const std::vector<TableUnderTest> Result = {
@@ -97,7 +97,7 @@ bool IsCp1252High(char16_t C)
 }
 
 // The first character of Text that points to a decoding fault, described; empty if there is none.
-// A carriage return is allowed only where the text is designed with two lines.
+// A carriage return is allowed only where the text is meant to have two lines.
 std::string StrayIn(const QString& Text, bool CarriageReturnAllowed)
 {
     auto Hex = [](char16_t C) { return QString::number(C, 16).toUpper().toStdString(); };
@@ -128,19 +128,19 @@ protected:
     const TableUnderTest& Table() const { return Tables()[GetParam()]; }
 };
 
-TEST_P(TextTableCoverage, IdentifierCountAsDesigned)
+TEST_P(TextTableCoverage, IdentifierCountAsExpected)
 {
-    EXPECT_EQ(Table().DeclaredIdCount, Table().DesignedIdCount) << Table().Name;
+    EXPECT_EQ(Table().DeclaredIdCount, Table().ExpectedIdCount) << Table().Name;
 }
 
-TEST_P(TextTableCoverage, RowsPerLanguageAsDesigned)
+TEST_P(TextTableCoverage, RowsPerLanguageAsExpected)
 {
     std::array<int, QorLanguageCount> Counted{};
     for (const AnyRow& Row : Table().Rows)
         if (Row.Language >= 0 && Row.Language < QorLanguageCount)
             ++Counted[Row.Language];
     for (int L = 0; L < QorLanguageCount; ++L)
-        EXPECT_EQ(Counted[L], Table().DesignedRowsPerLanguage[L])
+        EXPECT_EQ(Counted[L], Table().ExpectedRowsPerLanguage[L])
             << Table().Name << ", " << LanguageNames[L];
 }
 
@@ -148,7 +148,7 @@ TEST_P(TextTableCoverage, LanguagesAndIdentifiersInRange)
 {
     for (const AnyRow& Row : Table().Rows) {
         EXPECT_TRUE(Row.Language >= 0 && Row.Language < elUSER) << Describe(Table(), Row);
-        EXPECT_TRUE(Row.Id >= 0 && Row.Id < Table().DesignedIdCount) << Describe(Table(), Row);
+        EXPECT_TRUE(Row.Id >= 0 && Row.Id < Table().ExpectedIdCount) << Describe(Table(), Row);
     }
 }
 
@@ -220,18 +220,18 @@ TEST(TextTableData, StrayCharacterCheckFindsDecodingFaults)
     }
 }
 
-// A row the design gives: its text must be in the table exactly, as a row of its own (a lookup
+// A telling row: its text must be in the table exactly, as a row of its own (a lookup
 // would hide a missing row behind the English fallback).
-struct DesignedRow {
+struct TellingRow {
     TableKind Table;
     TQorLanguage Language;
     int Id;
     const char16_t* Text;
 };
 
-const std::vector<DesignedRow>& DesignedRows()
+const std::vector<TellingRow>& TellingRows()
 {
-    static const std::vector<DesignedRow> Result = {
+    static const std::vector<TellingRow> Result = {
         {Calc, elEnglishInt, ectACKey, u"AC"},
         {Calc, elEnglishInt, ectANDKey, u"and"},
         {Calc, elEnglishInt, ectCalculator, u"Calculator"},
@@ -515,17 +515,17 @@ const std::vector<DesignedRow>& DesignedRows()
     return Result;
 }
 
-TEST(TextTableData, DesignedRowsPresentExactly)
+TEST(TextTableData, TellingRowsPresentExactly)
 {
-    for (const DesignedRow& Designed : DesignedRows()) {
-        const TableUnderTest& Table = Tables()[Designed.Table];
-        const QString Expected = QString::fromUtf16(Designed.Text);
-        const std::string Where =
-            std::string(Table.Name) + ", " + LanguageNames[Designed.Language] + ", identifier " +
-            std::to_string(Designed.Id) + ", \"" + Expected.toStdString() + "\"";
+    for (const TellingRow& Telling : TellingRows()) {
+        const TableUnderTest& Table = Tables()[Telling.Table];
+        const QString Expected = QString::fromUtf16(Telling.Text);
+        const std::string Where = std::string(Table.Name) + ", " + LanguageNames[Telling.Language] +
+                                  ", identifier " + std::to_string(Telling.Id) + ", \"" +
+                                  Expected.toStdString() + "\"";
         std::vector<QString> Found;
         for (const AnyRow& Row : Table.Rows)
-            if (Row.Language == Designed.Language && Row.Id == Designed.Id)
+            if (Row.Language == Telling.Language && Row.Id == Telling.Id)
                 Found.push_back(Row.Text);
         if (Found.size() != 1) {
             ADD_FAILURE() << Found.size() << " rows for " << Where;

@@ -58,7 +58,7 @@ protected:
     TQorStoreCtrl Store{nullptr};
 };
 
-TEST(StoreCtrlDefaults, AreTheDesignedOnes)
+TEST(StoreCtrlDefaults, AreTheDocumentedOnes)
 {
     TQorStoreCtrl Store(nullptr);
     EXPECT_EQ(Store.StorageType(), stIniFile);
@@ -79,7 +79,7 @@ TEST(StoreCtrlDefaults, AreTheDesignedOnes)
     EXPECT_EQ(Other.StorageType(), stBufferedIniFile);
 }
 
-TEST_F(StoreCtrlTest, WritesTheDesignedTexts)
+TEST_F(StoreCtrlTest, WritesTheExpectedTexts)
 {
     TFormatSettings Dot = FormatSettings;
     Dot.DecimalSeparator = u'.';

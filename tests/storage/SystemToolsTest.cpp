@@ -82,7 +82,7 @@ const MacroCase MacroCases[] = {
     {"SysDir", u"%SYSDIR%", [](const FolderScope&) { return AppFolder(); }},
 };
 
-enum class Spelling { AsDesigned, Lower, Upper, Mixed };
+enum class Spelling { AsDocumented, Lower, Upper, Mixed };
 
 void PrintTo(const MacroCase& Case, std::ostream* Os)
 {
@@ -97,7 +97,7 @@ void PrintTo(Spelling How, std::ostream* Os)
 QString Spelled(const QString& Macro, Spelling How)
 {
     switch (How) {
-    case Spelling::AsDesigned:
+    case Spelling::AsDocumented:
         return Macro;
     case Spelling::Lower:
         return Macro.toLower();
@@ -128,14 +128,14 @@ TEST_P(MacroTest, ExpandsToItsFolderInAnyLetterCase)
 
 std::string MacroCaseName(const testing::TestParamInfo<MacroTest::ParamType>& Info)
 {
-    static const char* const Names[] = {"AsDesigned", "Lower", "Upper", "Mixed"};
+    static const char* const Names[] = {"AsDocumented", "Lower", "Upper", "Mixed"};
     return std::string(std::get<0>(Info.param).Name) + "_" +
            Names[static_cast<int>(std::get<1>(Info.param))];
 }
 
 INSTANTIATE_TEST_SUITE_P(Macros, MacroTest,
                          testing::Combine(testing::ValuesIn(MacroCases),
-                                          testing::Values(Spelling::AsDesigned, Spelling::Lower,
+                                          testing::Values(Spelling::AsDocumented, Spelling::Lower,
                                                           Spelling::Upper, Spelling::Mixed)),
                          MacroCaseName);
 
