@@ -3,12 +3,15 @@
 
 QOR_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 QOR_BUILD="${QOR_BUILD:-$QOR_ROOT/build}"
+# Paths relative to the checkout, so that several checkouts share cached objects.
+export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$QOR_ROOT}" CCACHE_NOHASHDIR="${CCACHE_NOHASHDIR:-true}"
 
 QOR_PACKAGES=(
-    build-essential cmake ninja-build pkgconf
+    build-essential cmake ninja-build pkgconf ccache
     qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libsimpleini-dev
     clang libclang-rt-14-dev
-    fonts-dejavu-core locales python3 python3-mpmath
+    fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei locales python3 python3-mpmath
+    xvfb xdotool x11-utils xclip imagemagick
 )
 
 # Locales that tests switch the C library to, to prove that nothing depends on it.
@@ -41,7 +44,10 @@ qor_install_packages() {
 qor_configure() {
     local dir="$QOR_BUILD/$1"
     shift
-    [ -f "$dir/build.ninja" ] || cmake -S "$QOR_ROOT" -B "$dir" -G Ninja "$@"
+    local launcher=()
+    # A compiler cache makes rebuilds after a fresh clone, and in several build folders, cheap.
+    command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+    [ -f "$dir/build.ninja" ] || cmake -S "$QOR_ROOT" -B "$dir" -G Ninja "${launcher[@]}" "$@"
 }
 
 # qor_build <name> [cmake options...]: configures once, then builds incrementally.
