@@ -25,8 +25,8 @@ public:
         const QPalette::ColorGroup Group =
             Mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
         const QColor Color = QGuiApplication::palette().color(Group, QPalette::ButtonText);
-        // The base is at most half the width and the arrow fits the height with some air.
-        const qreal Base = std::min(Rect.width() * 0.5, Rect.height() * 1.2);
+        // The base takes at most 60 % of the width and the arrow fits the height with some air.
+        const qreal Base = std::min(Rect.width() * 0.6, Rect.height() * 1.5);
         const qreal Half = Base / 2.0;
         const qreal Rise = Base / 2.0;
         const QPointF C = QRectF(Rect).center();
