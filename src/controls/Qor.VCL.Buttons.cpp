@@ -100,7 +100,7 @@ TQorSpeedButton::TQorSpeedButton(QWidget* parent) : QToolButton(parent)
     // Every click, ordinary or repeated, reaches the designed event too.
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (FOnClick)
-            FOnClick(nullptr);
+            FOnClick(this);
     });
 }
 
@@ -129,6 +129,18 @@ void TQorSpeedButton::SetRepeatable(bool Value)
     FRepeatable = Value;
     if (!Value)
         StopRepeating();
+}
+
+void TQorSpeedButton::SetCaption(const QString& Value)
+{
+    setText(Value);
+    setAccessibleName(Value);
+}
+
+void TQorSpeedButton::SetHint(const QString& Value)
+{
+    setToolTip(Value);
+    setAccessibleDescription(Value);
 }
 
 void TQorSpeedButton::SetGlyph(const QIcon& Value)
@@ -402,9 +414,9 @@ void TQorSpinButton::BtnClick(TQorSpeedButton* Sender)
 {
     if (Sender == FUpButton) {
         if (FOnUpClick)
-            FOnUpClick(nullptr);
+            FOnUpClick(this);
     } else if (FOnDownClick) {
-        FOnDownClick(nullptr);
+        FOnDownClick(this);
     }
 }
 
