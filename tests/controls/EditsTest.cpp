@@ -8,7 +8,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTest>
 
 #include <memory>
@@ -191,6 +193,59 @@ TEST_F(IntEditForm, EnterMovesTheFocusWithEnterAsTab)
     EXPECT_TRUE(Other->hasFocus());
 }
 
+TEST_F(IntEditForm, EnterDoesExitShowsTheValueAndSelectsIt)
+{
+    UI().InputSettings()->SetEnterDoesExit(true);
+    Edit->selectAll();
+    QTest::keyClicks(Edit, QStringLiteral("0012"));
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_EQ(Edit->AsInteger(), 12);
+    EXPECT_EQ(Edit->selectedText(), QStringLiteral("12"));
+}
+
+TEST_F(IntEditForm, ArrowsMoveTheFocusWithArrowsAsTab)
+{
+    QTest::keyClick(Edit, Qt::Key_Down);
+    EXPECT_TRUE(Edit->hasFocus());
+    UI().InputSettings()->SetArrowsAsTab(true);
+    QTest::keyClick(Edit, Qt::Key_Down);
+    EXPECT_TRUE(Other->hasFocus());
+}
+
+// Enter in an edit still presses the dialog's default button, as in any Qt dialog.
+TEST(BaseEdit, EnterReachesTheDefaultButtonOfTheDialog)
+{
+    QDialog Dialog;
+    auto* Edit = new TQorIntEdit(&Dialog);
+    auto* Ok = new QPushButton(QStringLiteral("OK"), &Dialog);
+    Ok->move(0, 40);
+    Ok->setDefault(true);
+    QObject::connect(Ok, &QPushButton::clicked, &Dialog, &QDialog::accept);
+    Dialog.show();
+    QApplication::setActiveWindow(&Dialog);
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_Return);
+    EXPECT_EQ(Dialog.result(), QDialog::Accepted);
+}
+
+TEST(BaseEdit, TheKeypadDecimalKeyTypesTheDecimalSeparator)
+{
+    const QChar Saved = FormatSettings.DecimalSeparator;
+    FormatSettings.DecimalSeparator = u',';
+    QWidget Form;
+    auto* Edit = new TQorBaseEdit(&Form);
+    Form.show();
+    QApplication::setActiveWindow(&Form);
+    Edit->setFocus();
+    QTest::keyClick(Edit, Qt::Key_1);
+    QTest::keyClick(Edit, Qt::Key_Period, Qt::KeypadModifier);
+    QTest::keyClick(Edit, Qt::Key_5);
+    QTest::keyClick(Edit, Qt::Key_Period);
+    EXPECT_EQ(Edit->text(), QStringLiteral("1,5."));
+    FormatSettings.DecimalSeparator = Saved;
+}
+
 TEST_F(IntEditForm, ExitTakesTheTextAndMarksAChangedEditModified)
 {
     Edit->SetAsInteger(5);
@@ -236,6 +291,11 @@ struct ExitRow {
     int Expected;
     bool Error;
 };
+
+void PrintTo(const ExitRow& R, std::ostream* Os)
+{
+    *Os << R.Name;
+}
 
 class IntEditBoundsOnExit : public IntEditForm, public testing::WithParamInterface<ExitRow> {};
 
@@ -368,6 +428,11 @@ struct BoundsRow {
     int After;
     const char* Message; // null: no error
 };
+
+void PrintTo(const BoundsRow& R, std::ostream* Os)
+{
+    *Os << R.Name;
+}
 
 class IntegerBounds : public testing::TestWithParam<BoundsRow> {};
 
