@@ -24,8 +24,14 @@ TQorBaseEdit::~TQorBaseEdit()
 {
     // Nothing may call back into a half-destroyed edit.
     disconnect(this, &QLineEdit::textChanged, this, nullptr);
-    SetFormatter(nullptr);
-    SetUICtrl(nullptr);
+    if (FFormatter != nullptr) {
+        FFormatter->UnregisterForNotification(this);
+        RemoveFreeNotification(FFormatter);
+    }
+    if (FUICtrl != nullptr) {
+        FUICtrl->UnregisterForNotification(this);
+        RemoveFreeNotification(FUICtrl);
+    }
 }
 
 // ---- Links
