@@ -216,7 +216,7 @@ void TQorCalcEngine::DoResult()
         }
         if (FOperandN >= 0)
             ShowTopOperand();
-        else if (!FDisplayValue.contains(GetName(ectErrorMsg)))
+        else if (!FShowsError)
             SetDisplayValue(QStringLiteral("0"));
         ClearToggles();
     });

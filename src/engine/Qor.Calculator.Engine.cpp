@@ -99,6 +99,14 @@ void TQorCalcEngine::SetDisplayValue(const QString& Value)
         FDisplayValue = GroupNumberText(Value, EntrySettings(), FFormatter->LakhFormatting());
     else
         FDisplayValue = Value;
+    FShowsError = false;
+    RaiseEvent(FOnDisplayChange);
+}
+
+void TQorCalcEngine::ShowError()
+{
+    FDisplayValue = GetName(ectErrorMsg);
+    FShowsError = true;
     RaiseEvent(FOnDisplayChange);
 }
 
@@ -380,7 +388,7 @@ void TQorCalcEngine::HandleError(const Exception& E, const QString& LineBeforeEr
     // Copied first: E may be a message of this engine's own making.
     const QString Message = E.Message();
     AllClear();
-    SetDisplayValue(GetName(ectErrorMsg));
+    ShowError();
     FLastError = Message;
     if (!LineBeforeError.isEmpty())
         AddHistoryText(LineBeforeError, false);

@@ -354,6 +354,9 @@ protected:
 
     // Sets the display text (grouped when the formatter shows thousands); OnDisplayChange.
     void SetDisplayValue(const QString& Value);
+    // Shows the error text of the engine's language, never grouped; OnDisplayChange. The display
+    // counts as showing an error until the next SetDisplayValue.
+    void ShowError();
     // Value by the formatter's ExtendedToStr with DecimalPlaces, or in fixed notation.
     QString FormatValue(Extended Value);
     // "Show the top operand": the formatted top operand, or "0" with an empty operand stack.
@@ -460,6 +463,9 @@ private:
     std::uint8_t FDecimalPlaces = 4;
     QString FValue; // the entry text, exactly as typed
     QString FDisplayValue;
+    // Whether the display shows the error text: known from the state, since a display text can
+    // look like anything once grouped or translated.
+    bool FShowsError = false;
     QString FLastError;
     QChar FLastCh = u' ';
     TQorAngleMode FAngleMode = amRadians;

@@ -333,6 +333,9 @@ struct GroupingRow {
     bool Lakh;
     const char16_t* Keys;
     const char16_t* Display;
+    TQorLanguage Language = elEnglishInt;
+    // The formatter's own thousand and decimal separators, when given.
+    const char16_t* Separators = nullptr;
 };
 
 class Grouping : public EngineTest, public ::testing::WithParamInterface<GroupingRow> {};
@@ -343,6 +346,12 @@ TEST_P(Grouping, TypedAndFormattedTextsAreGroupedWhenTheFormatterShowsThousands)
     TQorFloatFormatter Formatter;
     Formatter.SetShowThousands(true);
     Formatter.SetLakhFormatting(Row.Lakh);
+    if (Row.Separators != nullptr) {
+        Formatter.CustomSettings()->SetUseRegional(false);
+        Formatter.CustomSettings()->SetThousandSeparator(QChar(Row.Separators[0]));
+        Formatter.CustomSettings()->SetDecimalSeparator(QChar(Row.Separators[1]));
+    }
+    Engine.SetLanguage(Row.Language);
     Engine.SetFormatter(&Formatter);
     PressKeys(Engine, QString::fromUtf16(Row.Keys));
     EXPECT_EQ(Engine.GetDisplayStr(), QString::fromUtf16(Row.Display));
@@ -356,10 +365,15 @@ const GroupingRow GroupingRows[] = {
     {false, u"1234567 =", u"1,234,567.0000"},
     {true, u"1234567 =", u"12,34,567.0000"},
     {false, u"1 / 0 =", u"Error!"},
+    // The error text is never grouped, and the result key knows that the display shows an error
+    // even where grouping a text with a blank in it would change it.
+    {false, u"1 / 0 = =", u"Erreur !", elFrench, u" ,"},
+    {false, u"1 / 0 =", u"Erreur !", elFrench, u" ,"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, Grouping, ::testing::ValuesIn(GroupingRows), [](const auto& Info) {
     return std::string(Info.param.Lakh ? "lakh_" : "") +
+           (Info.param.Language == elFrench ? "french_" : "") +
            KeysName(QString::fromUtf16(Info.param.Keys));
 });
 
