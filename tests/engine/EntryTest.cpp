@@ -336,6 +336,7 @@ struct GroupingRow {
     TQorLanguage Language = elEnglishInt;
     // The formatter's own thousand and decimal separators, when given.
     const char16_t* Separators = nullptr;
+    bool Trim = false; // the formatter's TrimTrailingZeroes
 };
 
 class Grouping : public EngineTest, public ::testing::WithParamInterface<GroupingRow> {};
@@ -346,6 +347,7 @@ TEST_P(Grouping, TypedAndFormattedTextsAreGroupedWhenTheFormatterShowsThousands)
     TQorFloatFormatter Formatter;
     Formatter.SetShowThousands(true);
     Formatter.SetLakhFormatting(Row.Lakh);
+    Formatter.SetTrimTrailingZeroes(Row.Trim);
     if (Row.Separators != nullptr) {
         Formatter.CustomSettings()->SetUseRegional(false);
         Formatter.CustomSettings()->SetThousandSeparator(QChar(Row.Separators[0]));
@@ -365,6 +367,10 @@ const GroupingRow GroupingRows[] = {
     {false, u"1234567 =", u"1,234,567.0000"},
     {true, u"1234567 =", u"12,34,567.0000"},
     {false, u"1 / 0 =", u"Error!"},
+    // The digits of an exponent are never grouped, typed or formatted.
+    {false, u"12345 E 1000", u"12,345E1000"},
+    {true, u"1 E - 1000", u"1E-1000"},
+    {false, u"1 E 1000 =", u"1E+1000", elEnglishInt, nullptr, true},
     // The error text is never grouped, and the result key knows that the display shows an error
     // even where grouping a text with a blank in it would change it.
     {false, u"1 / 0 = =", u"Erreur !", elFrench, u" ,"},
@@ -373,7 +379,7 @@ const GroupingRow GroupingRows[] = {
 
 INSTANTIATE_TEST_SUITE_P(Keys, Grouping, ::testing::ValuesIn(GroupingRows), [](const auto& Info) {
     return std::string(Info.param.Lakh ? "lakh_" : "") +
-           (Info.param.Language == elFrench ? "french_" : "") +
+           (Info.param.Language == elFrench ? "french_" : "") + (Info.param.Trim ? "trim_" : "") +
            KeysName(QString::fromUtf16(Info.param.Keys));
 });
 
