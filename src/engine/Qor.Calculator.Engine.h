@@ -413,6 +413,12 @@ protected:
     bool OperatorsEmpty() const { return FOperatorN < 0; }
 
 private:
+    // Whether the entry text holds a digit 1 to 9 or the decimal separator; at a constant cost
+    // per key while a number is typed.
+    bool EntryHasSignificantCharacter();
+    // The entry text, ready for an edit in place that costs no copy of it.
+    QString& EntryForEdit();
+
     using TPaperSlot = void (TQorCalcEngine::*)();
     using TValueSlot = Extended (TQorCalcEngine::*)(Extended);
 
@@ -462,6 +468,8 @@ private:
     TQorBaseClass* FFormatterNotifier = nullptr;
     std::uint8_t FDecimalPlaces = 4;
     QString FValue; // the entry text, exactly as typed
+    // Where EntryHasSignificantCharacter last found one in FValue; checked before it is trusted.
+    qsizetype FSignificantAt = 0;
     QString FDisplayValue;
     // Whether the display shows the error text: known from the state, since a display text can
     // look like anything once grouped or translated.

@@ -74,6 +74,12 @@ const EntryRow EntryRows[] = {
     // A number that reads as 0 only because it is out of range is kept, so backspace can mend
     // it.
     {u"1 E 5000 <", u"1E500", 1E500L},
+    // Zeros collapse again once backspace has taken every other digit; thousands separators
+    // before the first digit that counts do not stop it from counting.
+    {u"1 0 < < 0 0", u"0", 0},
+    {u"- 1 < 0 0", u"-00", 0},
+    {u"0.5 < < 0", u"0", 0},
+    {u"0 , , 5 0", u"0,,50", 50},
     {u"- 5", u"-5", -5},
     // Signs typed in a row: "--" cancels, "-+" becomes "-", a second "+" adds nothing.
     {u"- -", u"", 0},
