@@ -259,6 +259,17 @@ Extended TQorCalcEngine::AsFloat() const
     return 0;
 }
 
+Extended TQorCalcEngine::ReadNumber(const QString& Text) const
+{
+    const TFormatSettings Settings = EntrySettings();
+    Extended Value = 0;
+    // The reader gives 0 for a number beyond the range as for no number; as an operand it is
+    // the overflow that a calculation beyond the range raises.
+    if (!TryTextToFloat(Text, Value, Settings) && IsFloatTextOutOfRange(Text, Settings))
+        throw EOverflow();
+    return Value;
+}
+
 // ---- Values on the stack ----
 
 void TQorCalcEngine::PushOperand(Extended Value)
@@ -305,7 +316,7 @@ void TQorCalcEngine::PushEntry()
 {
     if (FValue.isEmpty())
         return;
-    const Extended Value = TextToFloat(FValue, EntrySettings());
+    const Extended Value = ReadNumber(FValue);
     PushOperand(Value);
     AddHistoryValue(Value);
     FValue.clear();
@@ -325,7 +336,7 @@ void TQorCalcEngine::InputValue(Extended Value)
 void TQorCalcEngine::InputString(const QString& Value)
 {
     Guarded([&] {
-        const Extended V = TextToFloat(Value, EntrySettings());
+        const Extended V = ReadNumber(Value);
         FValue.clear();
         PushOperand(V);
         SetDisplayValue(FormatValue(V));

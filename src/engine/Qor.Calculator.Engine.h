@@ -89,7 +89,8 @@ public:
     // and a pending operator takes Value as its right operand. Guarded.
     void InputValue(Extended Value);
     // The same for a value given as text, read with the engine's separators (0 when it is no
-    // number: "abc" pushes 0); writes no history line. Guarded.
+    // number: "abc" pushes 0; one beyond the Extended range is a "Floating point overflow"
+    // error); writes no history line. Guarded.
     void InputString(const QString& Value);
     // Pushes Value, shows it and writes it to the history. Not guarded.
     virtual void InputConstant(Extended Value);
@@ -369,6 +370,7 @@ protected:
     void PushOperand(Extended Value);
     void PushOperator(QChar Op);
     // The number being typed onto the operand stack and into the history; nothing when empty.
+    // Raises EOverflow for a number beyond the Extended range.
     void PushEntry();
     // Clears the engine, shows the error text, keeps E's message, writes the error line and
     // raises OnError.
@@ -392,6 +394,9 @@ protected:
     QChar DecimalSeparator() const;
     QChar ThousandSeparator() const;
     TFormatSettings EntrySettings() const;
+    // A typed or pasted number read with the engine's separators; 0 for a text that is no
+    // number. Raises EOverflow "Floating point overflow" for a number beyond the Extended range.
+    Extended ReadNumber(const QString& Text) const;
 
     bool IsFunctionCode(QChar Ch) const { return FFunctionStr.contains(Ch); }
     // Raises EMathError with the math text Id in the engine's language.

@@ -268,6 +268,10 @@ bool TryTextToFloat(const QString& S, double& Value, const TFormatSettings& FS);
 bool TryTextToFloat(const QString& S, Extended& Value, const TFormatSettings& FS);
 bool TryTextToFloat(const QString& S, double& Value);
 bool TryTextToFloat(const QString& S, Extended& Value);
+// Whether S is a number of the floating-point reader's syntax whose magnitude lies beyond the
+// Extended range, so that TryTextToFloat fails on it as on a text that is no number: true for
+// "1E5000" and "(1E99999)", false for "1E-5000" (which reads as 0), "abc" and "12".
+bool IsFloatTextOutOfRange(const QString& S, const TFormatSettings& FS);
 
 template <typename T>
 concept ConversionFloat = std::same_as<T, double> || std::same_as<T, Extended>;

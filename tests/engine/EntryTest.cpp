@@ -160,6 +160,12 @@ TEST_F(EngineTest, InputStringReadsOneNumberAndWritesNoHistory)
     EXPECT_EQ(Engine.GetHistoryLength(), 0);
     PressKeys(Engine, u"+ 1 ="_qs);
     EXPECT_EQ(Engine.GetDisplayStr(), u"-1233.5000"_qs);
+    // A pasted number beyond the range is the overflow a result beyond it is, not 0.
+    Engine.InputString(u"-1E99999"_qs);
+    EXPECT_EQ(Engine.GetDisplayStr(), u"Error!"_qs);
+    EXPECT_EQ(Engine.GetLastError(), u"Floating point overflow"_qs);
+    Engine.InputString(u"1E-99999"_qs);
+    EXPECT_EQ(Engine.GetDisplayStr(), u"0.0000"_qs);
 }
 
 // ---- Constants ----
