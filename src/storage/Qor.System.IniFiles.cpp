@@ -528,6 +528,12 @@ bool TQorCustomIniFile::ValueExists(const QString& Section, const QString& Ident
     return ReadValue(Section, Ident).has_value();
 }
 
+void TQorCustomIniFile::RaiseCannotWrite(const QString& Section, const QString& Ident,
+                                         const QString& Problem) const
+{
+    RaiseBadEntry(FileName(), Section, Ident, Problem);
+}
+
 TQorIniFile::TQorIniFile(QString FileName) : TQorCustomIniFile(std::move(FileName))
 {
 }

@@ -85,6 +85,10 @@ public:
     virtual void DeleteKey(const QString& Section, const QString& Ident) = 0;
     // Writes what is held only in memory to the file; raises on failure.
     virtual void UpdateFile() = 0;
+    // Raises what WriteString raises for a value that cannot be stored, with Problem as the
+    // reason.
+    [[noreturn]] virtual void RaiseCannotWrite(const QString& Section, const QString& Ident,
+                                               const QString& Problem) const;
 
     QString ReadString(const QString& Section, const QString& Ident, const QString& Default);
     bool ValueExists(const QString& Section, const QString& Ident);

@@ -177,6 +177,14 @@ void TQorRegistryIniFile::WriteString(const QString& Section, const QString& Ide
     });
 }
 
+void TQorRegistryIniFile::RaiseCannotWrite(const QString& Section, const QString& Ident,
+                                           const QString& Problem) const
+{
+    Q_UNUSED(Section);
+    throw ERegistryException(QStringLiteral("Failed to set data for \"%1\" in key \"%2\": %3")
+                                 .arg(Ident, FKeyPath, Problem));
+}
+
 void TQorRegistryIniFile::DeleteKey(const QString& Section, const QString& Ident)
 {
     Rewrite(QStringLiteral("delete \"%1\"").arg(Ident), [&](TQorIniDocument& Document) {
