@@ -174,6 +174,18 @@ bool HasControl(const QString& Text)
     return false;
 }
 
+// Half of a surrogate pair has no UTF-8 form: it would be written as "?".
+bool HasLoneSurrogate(const QString& Text)
+{
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        if (Text[I].isHighSurrogate() && I + 1 < Text.size() && Text[I + 1].isLowSurrogate())
+            ++I;
+        else if (Text[I].isSurrogate())
+            return true;
+    }
+    return false;
+}
+
 bool HasOuterBlanks(const QString& Text)
 {
     auto Blank = [](QChar C) { return C == u' ' || C == u'\t'; };
@@ -449,6 +461,8 @@ QString TQorIniDocument::CheckEntry(const QString& Section, const QString& Ident
                               "blanks, nor begin with \"[\", \";\" or \"#\"");
     if (Value.contains(u'\n') || Value.contains(u'\r') || HasNul(Value))
         return QStringLiteral("a value cannot hold line breaks or NUL characters");
+    if (HasLoneSurrogate(Section) || HasLoneSurrogate(Ident) || HasLoneSurrogate(Value))
+        return QStringLiteral("a name or value cannot hold half of a UTF-16 surrogate pair");
     return {};
 }
 

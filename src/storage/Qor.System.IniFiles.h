@@ -55,7 +55,8 @@ public:
     // empty, hold "]" or a line break, or begin or end with blanks; a value name must not be
     // empty, hold "=" or a line break, begin with "[", ";" or "#", or begin or end with blanks; a
     // value must not hold a line break. Such names would read back as other names or break the
-    // lines that follow. Blanks around a value are not kept (INI readers drop them), as ever.
+    // lines that follow. No text may hold half of a surrogate pair, which UTF-8 cannot encode.
+    // Blanks around a value are not kept (INI readers drop them), as ever.
     static QString CheckEntry(const QString& Section, const QString& Ident, const QString& Value);
 
 private:

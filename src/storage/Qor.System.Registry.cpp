@@ -156,8 +156,12 @@ void TQorRegistryIniFile::Rewrite(const QString& Action,
         Fail(QStringLiteral("\"%1\" could not be read (%2)").arg(FileName(), Error));
     TQorIniDocument Document;
     Document.Load(Data);
-    if (!Change(Document))
-        return;
+    try {
+        if (!Change(Document))
+            return;
+    } catch (const EIniFileException& Error) {
+        Fail(Error.Message()); // a text that no key file can hold
+    }
     try {
         QDir().mkpath(QFileInfo(FileName()).absolutePath());
         SaveFileAtomically(FileName(), Document.Save());

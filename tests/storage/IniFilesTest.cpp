@@ -236,6 +236,11 @@ TEST(IniDocument, RefusesNamesAndValuesTheFormatCannotHold)
         {"NUL in name", Ok, QStringLiteral("a") + QChar(u'\0'), Ok},
         {"line break in value", Ok, Ok, QStringLiteral("1\n[Other]\nx=2")},
         {"carriage return in value", Ok, Ok, QStringLiteral("1\r2")},
+        // Half of a surrogate pair has no UTF-8 form: it would come back as "?".
+        {"lone high surrogate in section", QStringLiteral("a") + QChar(0xD83D), Ok, Ok},
+        {"lone low surrogate in name", Ok, QChar(0xDE00) + QStringLiteral("a"), Ok},
+        {"lone high surrogate at the end of a value", Ok, Ok, QStringLiteral("1") + QChar(0xD83D)},
+        {"surrogates in the wrong order", Ok, Ok, QString(QChar(0xDE00)) + QChar(0xD83D)},
     };
     for (const auto& Case : Cases) {
         TQorIniDocument Document;
@@ -244,6 +249,11 @@ TEST(IniDocument, RefusesNamesAndValuesTheFormatCannotHold)
             << Case.Why;
         EXPECT_EQ(Document.Save(), QByteArray("[ok]\nok=before\n")) << Case.Why;
     }
+    // A whole pair is a character like any other.
+    TQorIniDocument Document;
+    const QString Face = QStringLiteral("\U0001F600");
+    Document.SetValue(Face, Face, Face);
+    EXPECT_EQ(Document.Value(Face, Face), Face);
 }
 
 // Files in a temporary folder.
@@ -305,6 +315,15 @@ TEST_F(IniFileTest, RefusedNameNamesTheFile)
                              "hold \"=\", control characters or outer blanks, nor begin with "
                              "\"[\", \";\" or \"#\"")
                   .arg(File));
+    TQorIniFile Direct(File);
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  Direct.WriteString(QStringLiteral("S"), QStringLiteral("A"),
+                                     QStringLiteral("x") + QChar(0xD800));
+              }),
+              QStringLiteral("Cannot write \"A\" in section [S] of \"%1\": a name or value "
+                             "cannot hold half of a UTF-16 surrogate pair")
+                  .arg(File));
+    EXPECT_FALSE(QFile::exists(File));
 }
 
 // Neither kind of file reads what stands at Name, nor writes over it: both report why.

@@ -701,6 +701,10 @@ TEST_F(RegistryTest, ValuesNoKeyFileCanHoldAreRefused)
     const QString Message = MessageOf<ERegistryException>(
         [&] { Store.WriteDouble(QStringLiteral("Bad"), INFINITY, 4); });
     EXPECT_EQ(Message, Prefix + u"a number must be finite, not infinite or NaN"_qs);
+    EXPECT_EQ(MessageOf<ERegistryException>([&] {
+                  Store.WriteString(QStringLiteral("Bad"), QStringLiteral("x") + QChar(0xD800));
+              }),
+              Prefix + u"a name or value cannot hold half of a UTF-16 surrogate pair"_qs);
     EXPECT_FALSE(Store.ValueExists(QStringLiteral("Bad")));
 }
 
