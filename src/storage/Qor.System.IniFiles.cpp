@@ -502,12 +502,19 @@ void SaveFileAtomically(const QString& FileName, const QByteArray& Data)
         throw EIniFileException(QStringLiteral("Cannot save \"%1\": %2").arg(FileName, Reason));
     };
     QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write that fails reports the system's reason ("No space left on
+    // device"): a buffered one fails only in commit, which then says "Unknown error".
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail(File.errorString());
-    if (File.write(Data) != Data.size()) {
-        const QString Reason = File.errorString();
-        File.cancelWriting();
-        Fail(Reason);
+    // A short write (the disk filled up meanwhile) is no error yet: the next write tells why.
+    for (qint64 Written = 0; Written < Data.size();) {
+        const qint64 Count = File.write(Data.constData() + Written, Data.size() - Written);
+        if (Count <= 0) {
+            const QString Reason = File.errorString();
+            File.cancelWriting();
+            Fail(Reason);
+        }
+        Written += Count;
     }
     if (!File.commit())
         Fail(File.errorString());

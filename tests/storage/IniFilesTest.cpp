@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
@@ -402,34 +403,42 @@ private:
 
 TEST_F(IniFileTest, InterruptedSaveLeavesThePreviousFileWhole)
 {
-    const QString File = Path("settings.ini");
-    const QByteArray Before = "; keep me\n[Defaults]\nA=1\n";
-    ASSERT_TRUE(WriteBytes(File, Before));
-    const QString Big(100000, u'x');
+    // A large value fails while it is written; a small one fails only when the file's write
+    // buffer is flushed at the end. Both name the system's reason.
+    for (const int Size : {100000, 3000}) {
+        SCOPED_TRACE(Size);
+        const QString File = Path("settings.ini");
+        const QByteArray Before = "; keep me\n[Defaults]\nA=1\n";
+        ASSERT_TRUE(WriteBytes(File, Before));
+        const QString Value(Size, u'x');
 
-    TQorMemIniFile Buffered(File);
-    Buffered.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Big);
-    TQorIniFile Direct(File);
-    QString BufferedMessage;
-    QString DirectMessage;
-    {
-        FileSizeLimit Limit(4096);
-        BufferedMessage = MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); });
-        DirectMessage = MessageOf<EIniFileException>(
-            [&] { Direct.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Big); });
+        TQorMemIniFile Buffered(File);
+        Buffered.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Value);
+        TQorIniFile Direct(File);
+        QString BufferedMessage;
+        QString DirectMessage;
+        {
+            FileSizeLimit Limit(1024);
+            BufferedMessage = MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); });
+            DirectMessage = MessageOf<EIniFileException>([&] {
+                Direct.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Value);
+            });
+        }
+        const QString Expected =
+            QStringLiteral("Cannot save \"%1\": %2").arg(File, qt_error_string(EFBIG));
+        EXPECT_EQ(BufferedMessage, Expected);
+        EXPECT_EQ(DirectMessage, Expected);
+        EXPECT_EQ(ReadBytes(File), Before);
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("settings.ini")})
+            << "no temporary file left behind";
+
+        // The memory copy survived the failure and is saved once the disk takes it.
+        Buffered.UpdateFile();
+        EXPECT_EQ(TQorIniFile(File).ReadString(QStringLiteral("Defaults"), QStringLiteral("A"),
+                                               QString()),
+                  Value);
     }
-    const QString Prefix = QStringLiteral("Cannot save \"%1\": ").arg(File);
-    EXPECT_TRUE(BufferedMessage.startsWith(Prefix)) << BufferedMessage.toStdString();
-    EXPECT_TRUE(DirectMessage.startsWith(Prefix)) << DirectMessage.toStdString();
-    EXPECT_EQ(ReadBytes(File), Before);
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")})
-        << "no temporary file left behind";
-
-    // The memory copy survived the failure and is saved once the disk takes it.
-    Buffered.UpdateFile();
-    EXPECT_EQ(
-        TQorIniFile(File).ReadString(QStringLiteral("Defaults"), QStringLiteral("A"), QString()),
-        Big);
 }
 
 } // namespace
