@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -15,6 +16,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <chrono>
 #include <string>
 
 // SimpleIni drops what it does not parse (comments at the end, lines that are no entries, text
@@ -522,6 +524,9 @@ void SaveFileAtomically(const QString& FileName, const QByteArray& Data)
 
 namespace {
 
+// How long a direct write waits for another process's write to the same file.
+constexpr std::chrono::milliseconds DirectWriteLockWait{10000};
+
 [[noreturn]] void RaiseBadEntry(const QString& FileName, const QString& Section,
                                 const QString& Ident, const QString& Problem)
 {
@@ -570,6 +575,15 @@ bool TQorIniFile::LoadInto(TQorIniDocument& Document, QString& Error) const
 
 void TQorIniFile::Rewrite(const std::function<bool(TQorIniDocument&)>& Change)
 {
+    // Another process may save the file between this read and this save, and one of the two
+    // writes would be lost: the lock file makes read, change and save one step. A lock file
+    // that cannot be made (a folder that is no folder, no right to write) leaves the save to
+    // report why it fails; one left by a process that died is taken over.
+    QLockFile Lock(FileName() + QStringLiteral(".lock"));
+    if (!Lock.tryLock(DirectWriteLockWait) && Lock.error() == QLockFile::LockFailedError)
+        throw EIniFileException(
+            QStringLiteral("Cannot save \"%1\": another program holds its lock file \"%2\"")
+                .arg(FileName(), Lock.fileName()));
     TQorIniDocument Document;
     QString Error;
     if (!LoadInto(Document, Error))

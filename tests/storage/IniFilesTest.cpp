@@ -15,6 +15,9 @@
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -303,6 +306,47 @@ TEST_F(IniFileTest, DirectFileWritesAtOnceAndSeesOtherWriters)
     EXPECT_EQ(Ini.ReadString(QStringLiteral("S"), QStringLiteral("B"), QString()), u"2");
     Ini.DeleteKey(QStringLiteral("S"), QStringLiteral("A"));
     EXPECT_EQ(ReadBytes(File), "[S]\n; someone else\nB=2\n");
+}
+
+TEST_F(IniFileTest, DirectWritersInSeveralProcessesKeepEachOthersKeys)
+{
+    // Each process writes keys of its own into the one file at the same time.
+    const QString File = Path("shared.ini");
+    constexpr int Writers = 3;
+    constexpr int Keys = 40;
+    auto Name = [](int W, int K) { return QStringLiteral("W%1K%2").arg(W).arg(K); };
+    std::vector<pid_t> Children;
+    for (int W = 0; W < Writers; ++W) {
+        const pid_t Pid = fork();
+        ASSERT_GE(Pid, 0);
+        if (Pid == 0) {
+            int Failures = 0;
+            TQorIniFile Ini(File);
+            for (int K = 0; K < Keys; ++K) {
+                try {
+                    Ini.WriteString(QStringLiteral("S"), Name(W, K), QStringLiteral("1"));
+                } catch (const EIniFileException&) {
+                    ++Failures;
+                }
+            }
+            _exit(Failures == 0 ? 0 : 1);
+        }
+        Children.push_back(Pid);
+    }
+    for (const pid_t Pid : Children) {
+        int Status = 0;
+        ASSERT_EQ(waitpid(Pid, &Status, 0), Pid);
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "a write failed";
+    }
+    TQorIniFile Ini(File);
+    QStringList Lost;
+    for (int W = 0; W < Writers; ++W)
+        for (int K = 0; K < Keys; ++K)
+            if (!Ini.ValueExists(QStringLiteral("S"), Name(W, K)))
+                Lost.append(Name(W, K));
+    EXPECT_TRUE(Lost.isEmpty()) << Lost.join(u' ').toStdString();
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("shared.ini")})
+        << "no lock file left behind";
 }
 
 TEST_F(IniFileTest, RefusedNameNamesTheFile)
