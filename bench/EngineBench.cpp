@@ -92,6 +92,24 @@ void BM_OneDigitKey(benchmark::State& State)
 }
 BENCHMARK(BM_OneDigitKey)->Arg(0)->Arg(1)->ArgName("grouped");
 
+// One long number typed digit by digit, then cleared; items are digit keys. A key costs the same
+// whatever the length of the entry, so the rate at 100,000 digits matches the one at 1,000. (With
+// thousands shown, every key regroups the whole entry, as the separators all move.)
+void BM_TypeLongNumber(benchmark::State& State)
+{
+    FormatSettings = TFormatSettings();
+    const std::int64_t Digits = State.range(0);
+    TQorCalcEngine Engine;
+    for (auto _ : State) {
+        for (std::int64_t I = 0; I < Digits; ++I)
+            Engine.InputDigit(static_cast<TQorZeroToNine>((I + 1) % 10));
+        benchmark::DoNotOptimize(Engine.GetDisplayStr().size());
+        Engine.ClearDisplay();
+    }
+    State.SetItemsProcessed(State.iterations() * Digits);
+}
+BENCHMARK(BM_TypeLongNumber)->Arg(1000)->Arg(100000)->ArgName("digits");
+
 // The result key: reduce, format through the formatter, two history lines.
 void BM_EqualsKey(benchmark::State& State)
 {

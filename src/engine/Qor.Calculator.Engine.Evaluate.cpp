@@ -169,7 +169,7 @@ Extended TQorCalcEngine::EvaluateStr(const QString& S)
     AllClear();
     if (!UnknownName.isEmpty()) {
         if (!FIgnoreError) {
-            SetDisplayValue(GetName(ectErrorMsg));
+            ShowError();
             FLastError = GetName(ectUnknownFunction) + QStringLiteral(" - ") + UnknownName;
             AddHistoryText(GetName(ectPaperErrLine), false);
             RaiseEvent(FOnError);

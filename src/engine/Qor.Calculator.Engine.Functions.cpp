@@ -205,7 +205,7 @@ QChar TQorCalcEngine::ToggledCode(const char (&Codes)[5]) const
 bool TQorCalcEngine::TakeArgument(Extended& X)
 {
     if (!FValue.isEmpty()) {
-        X = TextToFloat(FValue, EntrySettings());
+        X = ReadNumber(FValue);
         AddHistoryValue(X);
         return true;
     }
@@ -345,7 +345,7 @@ void TQorCalcEngine::DoSqRoot()
         [&] {
             Extended R = 0;
             if (!FValue.isEmpty()) {
-                const Extended X = TextToFloat(FValue, EntrySettings());
+                const Extended X = ReadNumber(FValue);
                 AddHistoryValue(X);
                 R = CalcSqRoot(X);
             } else if (FOperandN >= 0) {
@@ -373,7 +373,7 @@ void TQorCalcEngine::DoSquare()
     Guarded([&] {
         Extended R = 0;
         if (!FValue.isEmpty()) {
-            const Extended X = TextToFloat(FValue, EntrySettings());
+            const Extended X = ReadNumber(FValue);
             AddHistoryValue(X);
             R = CheckedMul(X, X);
         } else if (FOperandN >= 0) {
@@ -434,7 +434,8 @@ void TQorCalcEngine::DoChangeSign()
         const std::int64_t Negated = -static_cast<std::int64_t>(TextToInt(FValue.mid(Mark + 1)));
         FValue.truncate(Mark + 1);
         FValue += Negated == 0 ? QStringLiteral("-") : QString::number(Negated);
-    } else if (TextToFloat(FValue, EntrySettings()) == 0) {
+    } else if (TextToFloat(FValue, EntrySettings()) == 0 &&
+               !IsFloatTextOutOfRange(FValue, EntrySettings())) {
         FValue = QStringLiteral("-");
     } else if (FValue.front() == u'-') {
         FValue.remove(0, 1);

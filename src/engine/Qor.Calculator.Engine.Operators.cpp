@@ -192,7 +192,7 @@ void TQorCalcEngine::InputLeftBracket()
 
 void TQorCalcEngine::InputRightBracket()
 {
-    PushEntry();
+    Guarded([&] { PushEntry(); });
     while (!OperatorsEmpty() && TopOperator() != u'(')
         ApplyTopOperator();
     if (!OperatorsEmpty())
@@ -216,7 +216,7 @@ void TQorCalcEngine::DoResult()
         }
         if (FOperandN >= 0)
             ShowTopOperand();
-        else if (!FDisplayValue.contains(GetName(ectErrorMsg)))
+        else if (!FShowsError)
             SetDisplayValue(QStringLiteral("0"));
         ClearToggles();
     });
@@ -248,7 +248,6 @@ void TQorCalcEngine::NonBinaryPercent()
     const bool Typed = !FValue.isEmpty();
     Extended X = 0;
     if (Typed) {
-        X = TextToFloat(FValue, EntrySettings());
         if (FOperatorSameLine) {
             AddHistoryText(FValue + u'%', false);
         } else {
@@ -261,9 +260,10 @@ void TQorCalcEngine::NonBinaryPercent()
     // Guarded like every other key, so that an overflow of the share shows "Error!" instead of
     // reaching the caller.
     Guarded([&] {
-        if (Typed)
+        if (Typed) {
+            X = ReadNumber(FValue);
             X = FOperandN >= 0 ? CheckedMul(CheckedMul(TopOperand(), X), OnePercent) : 0;
-        else
+        } else
             X = FOperandN > 0
                     ? CheckedMul(CheckedMul(TopOperand(), Operand(FOperandN - 1)), OnePercent)
                     : 0;

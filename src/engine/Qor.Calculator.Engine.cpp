@@ -99,6 +99,14 @@ void TQorCalcEngine::SetDisplayValue(const QString& Value)
         FDisplayValue = GroupNumberText(Value, EntrySettings(), FFormatter->LakhFormatting());
     else
         FDisplayValue = Value;
+    FShowsError = false;
+    RaiseEvent(FOnDisplayChange);
+}
+
+void TQorCalcEngine::ShowError()
+{
+    FDisplayValue = GetName(ectErrorMsg);
+    FShowsError = true;
     RaiseEvent(FOnDisplayChange);
 }
 
@@ -138,9 +146,9 @@ void TQorCalcEngine::InputCharacter(QChar Ch)
         InputNaturalConstant();
     } else {
         if (FUniaryStr.contains(Ch) && FLastCh != u'E')
-            FValue.prepend(Ch);
+            EntryForEdit().prepend(Ch);
         else
-            FValue.append(Ch);
+            EntryForEdit().append(Ch);
         // Signs typed in a row cancel or combine; a repeated plus adds nothing (left as "++" it
         // would read as no number, 0).
         if (FValue == u"--" || FValue == u"-+")
@@ -161,17 +169,44 @@ void TQorCalcEngine::InputDigit(TQorZeroToNine Digit)
     if (FValue == u"0")
         FValue.clear();
     InputCharacter(QChar(u'0' + Digit));
-    // Only zeros collapse: a number that reads as 0 because it is out of range ("1E5000")
-    // stays as typed.
-    if (!FValue.contains(DecimalSeparator()) && AsFloat() == 0 &&
-        std::none_of(FValue.cbegin(), FValue.cend(),
-                     [](QChar C) { return C.isDigit() && C != u'0'; })) {
+    // Only zeros collapse, so an entry with another digit or the decimal separator reads as a
+    // number other than 0 and stays as typed (also "1E5000", which reads as 0 out of range).
+    // The entry is not read back: that would cost a long number its length at every key.
+    if (Digit == 0 && !EntryHasSignificantCharacter()) {
         // Leading zeros collapse; the display keeps what was typed until the next key.
         if (!FValue.isEmpty() && FValue.front() == u'-')
             FValue = QStringLiteral("-0");
         else
             FValue = QStringLiteral("0");
     }
+}
+
+bool TQorCalcEngine::EntryHasSignificantCharacter()
+{
+    const QChar Separator = DecimalSeparator();
+    const auto Significant = [Separator](QChar C) {
+        return (C >= u'1' && C <= u'9') || C == Separator;
+    };
+    // Where one was found last time is checked first: typing on keeps it in place, so the
+    // search runs once per number rather than once per key.
+    // Read only: the display shares the entry's text, which a write access would copy.
+    const QString& Entry = FValue;
+    if (FSignificantAt < Entry.size() && Significant(Entry[FSignificantAt]))
+        return true;
+    const auto Found = std::find_if(Entry.begin(), Entry.end(), Significant);
+    if (Found == Entry.end())
+        return false;
+    FSignificantAt = Found - Entry.begin();
+    return true;
+}
+
+QString& TQorCalcEngine::EntryForEdit()
+{
+    // Showing the entry ungrouped shares its text with the display; an edit in place would then
+    // copy the whole entry at every key. The display is set again after every edit.
+    if (FDisplayValue.constData() == FValue.constData())
+        FDisplayValue.clear();
+    return FValue;
 }
 
 void TQorCalcEngine::InputDecimalSeparator()
@@ -181,7 +216,7 @@ void TQorCalcEngine::InputDecimalSeparator()
     if (!FValue.contains(Separator)) {
         if (FValue.isEmpty())
             FValue = QStringLiteral("0");
-        FValue.append(Separator);
+        EntryForEdit().append(Separator);
     }
     ClearToggles();
     SetDisplayValue(FValue);
@@ -191,7 +226,7 @@ void TQorCalcEngine::InputThousandsSeparator()
 {
     FLastCh = u',';
     if (!FValue.isEmpty())
-        FValue.append(ThousandSeparator());
+        EntryForEdit().append(ThousandSeparator());
     ClearToggles();
     SetDisplayValue(FValue);
 }
@@ -199,7 +234,7 @@ void TQorCalcEngine::InputThousandsSeparator()
 void TQorCalcEngine::InputBackspace()
 {
     if (!FValue.isEmpty()) {
-        FValue.chop(1);
+        EntryForEdit().chop(1);
         SetDisplayValue(FValue);
     }
     ClearToggles();
@@ -209,7 +244,7 @@ void TQorCalcEngine::DoExp()
 {
     if (FValue.contains(u'E'))
         return;
-    FValue.append(u'E');
+    EntryForEdit().append(u'E');
     SetDisplayValue(FValue);
     ClearToggles();
     FLastCh = u'E';
@@ -222,6 +257,17 @@ Extended TQorCalcEngine::AsFloat() const
     if (FOperandN >= 0)
         return FOperandStack[static_cast<std::size_t>(FOperandN)];
     return 0;
+}
+
+Extended TQorCalcEngine::ReadNumber(const QString& Text) const
+{
+    const TFormatSettings Settings = EntrySettings();
+    Extended Value = 0;
+    // The reader gives 0 for a number beyond the range as for no number; as an operand it is
+    // the overflow that a calculation beyond the range raises.
+    if (!TryTextToFloat(Text, Value, Settings) && IsFloatTextOutOfRange(Text, Settings))
+        throw EOverflow();
+    return Value;
 }
 
 // ---- Values on the stack ----
@@ -270,7 +316,7 @@ void TQorCalcEngine::PushEntry()
 {
     if (FValue.isEmpty())
         return;
-    const Extended Value = TextToFloat(FValue, EntrySettings());
+    const Extended Value = ReadNumber(FValue);
     PushOperand(Value);
     AddHistoryValue(Value);
     FValue.clear();
@@ -290,7 +336,7 @@ void TQorCalcEngine::InputValue(Extended Value)
 void TQorCalcEngine::InputString(const QString& Value)
 {
     Guarded([&] {
-        const Extended V = TextToFloat(Value, EntrySettings());
+        const Extended V = ReadNumber(Value);
         FValue.clear();
         PushOperand(V);
         SetDisplayValue(FormatValue(V));
@@ -380,7 +426,7 @@ void TQorCalcEngine::HandleError(const Exception& E, const QString& LineBeforeEr
     // Copied first: E may be a message of this engine's own making.
     const QString Message = E.Message();
     AllClear();
-    SetDisplayValue(GetName(ectErrorMsg));
+    ShowError();
     FLastError = Message;
     if (!LineBeforeError.isEmpty())
         AddHistoryText(LineBeforeError, false);

@@ -86,7 +86,8 @@ public:
     // and a pending operator takes Value as its right operand. Guarded.
     void InputValue(Extended Value);
     // The same for a value given as text, read with the engine's separators (0 when it is no
-    // number: "abc" pushes 0); writes no history line. Guarded.
+    // number: "abc" pushes 0; one beyond the Extended range is a "Floating point overflow"
+    // error); writes no history line. Guarded.
     void InputString(const QString& Value);
     // Pushes Value, shows it and writes it to the history. Not guarded.
     virtual void InputConstant(Extended Value);
@@ -351,6 +352,9 @@ protected:
 
     // Sets the display text (grouped when the formatter shows thousands); OnDisplayChange.
     void SetDisplayValue(const QString& Value);
+    // Shows the error text of the engine's language, never grouped; OnDisplayChange. The display
+    // counts as showing an error until the next SetDisplayValue.
+    void ShowError();
     // Value by the formatter's ExtendedToStr with DecimalPlaces, or in fixed notation.
     QString FormatValue(Extended Value);
     // "Show the top operand": the formatted top operand, or "0" with an empty operand stack.
@@ -363,6 +367,7 @@ protected:
     void PushOperand(Extended Value);
     void PushOperator(QChar Op);
     // The number being typed onto the operand stack and into the history; nothing when empty.
+    // Raises EOverflow for a number beyond the Extended range.
     void PushEntry();
     // Clears the engine, shows the error text, keeps E's message, writes the error line and
     // raises OnError.
@@ -386,6 +391,9 @@ protected:
     QChar DecimalSeparator() const;
     QChar ThousandSeparator() const;
     TFormatSettings EntrySettings() const;
+    // A typed or pasted number read with the engine's separators; 0 for a text that is no
+    // number. Raises EOverflow "Floating point overflow" for a number beyond the Extended range.
+    Extended ReadNumber(const QString& Text) const;
 
     bool IsFunctionCode(QChar Ch) const { return FFunctionStr.contains(Ch); }
     // Raises EMathError with the math text Id in the engine's language.
@@ -407,6 +415,12 @@ protected:
     bool OperatorsEmpty() const { return FOperatorN < 0; }
 
 private:
+    // Whether the entry text holds a digit 1 to 9 or the decimal separator; at a constant cost
+    // per key while a number is typed.
+    bool EntryHasSignificantCharacter();
+    // The entry text, ready for an edit in place that costs no copy of it.
+    QString& EntryForEdit();
+
     using TPaperSlot = void (TQorCalcEngine::*)();
     using TValueSlot = Extended (TQorCalcEngine::*)(Extended);
 
@@ -456,7 +470,12 @@ private:
     TQorBaseClass* FFormatterNotifier = nullptr;
     std::uint8_t FDecimalPlaces = 4;
     QString FValue; // the entry text, exactly as typed
+    // Where EntryHasSignificantCharacter last found one in FValue; checked before it is trusted.
+    qsizetype FSignificantAt = 0;
     QString FDisplayValue;
+    // Whether the display shows the error text: known from the state, since a display text can
+    // look like anything once grouped or translated.
+    bool FShowsError = false;
     QString FLastError;
     QChar FLastCh = u' ';
     TQorAngleMode FAngleMode = amRadians;

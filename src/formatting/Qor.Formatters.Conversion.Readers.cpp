@@ -553,6 +553,23 @@ bool TryTextToFloat(const QString& S, Extended& Value)
     return TryFloat(S, Value, FormatSettings);
 }
 
+bool IsFloatTextOutOfRange(const QString& S, const TFormatSettings& FS)
+{
+    try {
+        TCleanText Text(S);
+        bool Negative = false;
+        if (!CleanNumberText(Text, FS, false, Negative))
+            return false;
+        // The reader fails on a number in its syntax only when it lies beyond the range.
+        Extended Value;
+        TNumberText Number;
+        return !ReadFloat(Text.View(), FS.DecimalSeparator, Value) &&
+               ScanNumber(Text.View(), FS.DecimalSeparator, Number);
+    } catch (...) {
+        return false;
+    }
+}
+
 template <ConversionFloat T> T TextToFloat(const QString& S, const TFormatSettings& FS)
 {
     T Value = 0;

@@ -138,7 +138,11 @@ QString GroupNumberText(const QString& Text, const TFormatSettings& FS, bool Lak
         QString Result = StripGroupSeparators(Text, FS);
         if (Result.isEmpty())
             return {};
+        // The integer part ends at the decimal separator or, without one, at the exponent mark:
+        // the exponent's digits are no thousands.
         qsizetype Point = Result.indexOf(FS.DecimalSeparator);
+        if (Point < 0)
+            Point = Result.indexOf(u'E', 0, Qt::CaseInsensitive);
         if (Point < 0)
             Point = Result.size();
         int Count = 0;

@@ -71,9 +71,10 @@ bool CharInText(QChar C, const QString& S);
 QString GroupDigits(const QString& Digits, const TFormatSettings& FS, bool Lakh);
 QString GroupDigits(const QString& Digits, bool Lakh);
 
-// Groups the integer part of a number text as it is typed; sign and fraction pass untouched and
-// separators already present are replaced: "-1234567.891" gives "-1,234,567.891", with Lakh
-// "-12,34,567.891". An empty or blank text gives an empty text.
+// Groups the integer part of a number text as it is typed; sign, fraction and exponent pass
+// untouched and separators already present are replaced: "-1234567.891" gives "-1,234,567.891",
+// with Lakh "-12,34,567.891"; "12345E1000" gives "12,345E1000". An empty or blank text gives an
+// empty text.
 QString GroupNumberText(const QString& Text, const TFormatSettings& FS, bool Lakh);
 QString GroupNumberText(const QString& Text, bool Lakh);
 
@@ -267,6 +268,10 @@ bool TryTextToFloat(const QString& S, double& Value, const TFormatSettings& FS);
 bool TryTextToFloat(const QString& S, Extended& Value, const TFormatSettings& FS);
 bool TryTextToFloat(const QString& S, double& Value);
 bool TryTextToFloat(const QString& S, Extended& Value);
+// Whether S is a number of the floating-point reader's syntax whose magnitude lies beyond the
+// Extended range, so that TryTextToFloat fails on it as on a text that is no number: true for
+// "1E5000" and "(1E99999)", false for "1E-5000" (which reads as 0), "abc" and "12".
+bool IsFloatTextOutOfRange(const QString& S, const TFormatSettings& FS);
 
 template <typename T>
 concept ConversionFloat = std::same_as<T, double> || std::same_as<T, Extended>;

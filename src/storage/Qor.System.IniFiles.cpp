@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QList>
+#include <QLockFile>
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
@@ -15,6 +16,7 @@
 #define SI_IMPLEMENTATION
 #include <SimpleIni.h>
 
+#include <chrono>
 #include <string>
 
 // SimpleIni drops what it does not parse (comments at the end, lines that are no entries, text
@@ -171,6 +173,18 @@ bool HasControl(const QString& Text)
     for (const QChar C : Text)
         if (C.unicode() < 0x20 || C.unicode() == 0x7F)
             return true;
+    return false;
+}
+
+// Half of a surrogate pair has no UTF-8 form: it would be written as "?".
+bool HasLoneSurrogate(const QString& Text)
+{
+    for (qsizetype I = 0; I < Text.size(); ++I) {
+        if (Text[I].isHighSurrogate() && I + 1 < Text.size() && Text[I + 1].isLowSurrogate())
+            ++I;
+        else if (Text[I].isSurrogate())
+            return true;
+    }
     return false;
 }
 
@@ -449,6 +463,8 @@ QString TQorIniDocument::CheckEntry(const QString& Section, const QString& Ident
                               "blanks, nor begin with \"[\", \";\" or \"#\"");
     if (Value.contains(u'\n') || Value.contains(u'\r') || HasNul(Value))
         return QStringLiteral("a value cannot hold line breaks or NUL characters");
+    if (HasLoneSurrogate(Section) || HasLoneSurrogate(Ident) || HasLoneSurrogate(Value))
+        return QStringLiteral("a name or value cannot hold half of a UTF-16 surrogate pair");
     return {};
 }
 
@@ -488,18 +504,28 @@ void SaveFileAtomically(const QString& FileName, const QByteArray& Data)
         throw EIniFileException(QStringLiteral("Cannot save \"%1\": %2").arg(FileName, Reason));
     };
     QSaveFile File(FileName);
-    if (!File.open(QIODevice::WriteOnly))
+    // Unbuffered, so that a write that fails reports the system's reason ("No space left on
+    // device"): a buffered one fails only in commit, which then says "Unknown error".
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         Fail(File.errorString());
-    if (File.write(Data) != Data.size()) {
-        const QString Reason = File.errorString();
-        File.cancelWriting();
-        Fail(Reason);
+    // A short write (the disk filled up meanwhile) is no error yet: the next write tells why.
+    for (qint64 Written = 0; Written < Data.size();) {
+        const qint64 Count = File.write(Data.constData() + Written, Data.size() - Written);
+        if (Count <= 0) {
+            const QString Reason = File.errorString();
+            File.cancelWriting();
+            Fail(Reason);
+        }
+        Written += Count;
     }
     if (!File.commit())
         Fail(File.errorString());
 }
 
 namespace {
+
+// How long a direct write waits for another process's write to the same file.
+constexpr std::chrono::milliseconds DirectWriteLockWait{10000};
 
 [[noreturn]] void RaiseBadEntry(const QString& FileName, const QString& Section,
                                 const QString& Ident, const QString& Problem)
@@ -528,6 +554,12 @@ bool TQorCustomIniFile::ValueExists(const QString& Section, const QString& Ident
     return ReadValue(Section, Ident).has_value();
 }
 
+void TQorCustomIniFile::RaiseCannotWrite(const QString& Section, const QString& Ident,
+                                         const QString& Problem) const
+{
+    RaiseBadEntry(FileName(), Section, Ident, Problem);
+}
+
 TQorIniFile::TQorIniFile(QString FileName) : TQorCustomIniFile(std::move(FileName))
 {
 }
@@ -543,6 +575,15 @@ bool TQorIniFile::LoadInto(TQorIniDocument& Document, QString& Error) const
 
 void TQorIniFile::Rewrite(const std::function<bool(TQorIniDocument&)>& Change)
 {
+    // Another process may save the file between this read and this save, and one of the two
+    // writes would be lost: the lock file makes read, change and save one step. A lock file
+    // that cannot be made (a folder that is no folder, no right to write) leaves the save to
+    // report why it fails; one left by a process that died is taken over.
+    QLockFile Lock(FileName() + QStringLiteral(".lock"));
+    if (!Lock.tryLock(DirectWriteLockWait) && Lock.error() == QLockFile::LockFailedError)
+        throw EIniFileException(
+            QStringLiteral("Cannot save \"%1\": another program holds its lock file \"%2\"")
+                .arg(FileName(), Lock.fileName()));
     TQorIniDocument Document;
     QString Error;
     if (!LoadInto(Document, Error))

@@ -55,7 +55,8 @@ public:
     // empty, hold "]" or a line break, or begin or end with blanks; a value name must not be
     // empty, hold "=" or a line break, begin with "[", ";" or "#", or begin or end with blanks; a
     // value must not hold a line break. Such names would read back as other names or break the
-    // lines that follow. Blanks around a value are not kept (INI readers drop them), as ever.
+    // lines that follow. No text may hold half of a surrogate pair, which UTF-8 cannot encode.
+    // Blanks around a value are not kept (INI readers drop them), as ever.
     static QString CheckEntry(const QString& Section, const QString& Ident, const QString& Value);
 
 private:
@@ -85,6 +86,10 @@ public:
     virtual void DeleteKey(const QString& Section, const QString& Ident) = 0;
     // Writes what is held only in memory to the file; raises on failure.
     virtual void UpdateFile() = 0;
+    // Raises what WriteString raises for a value that cannot be stored, with Problem as the
+    // reason.
+    [[noreturn]] virtual void RaiseCannotWrite(const QString& Section, const QString& Ident,
+                                               const QString& Problem) const;
 
     QString ReadString(const QString& Section, const QString& Ident, const QString& Default);
     bool ValueExists(const QString& Section, const QString& Ident);
@@ -94,13 +99,15 @@ private:
 };
 
 // An INI file accessed directly: every read reads the file, every write rewrites it at once.
+// A write holds the lock file "<file>.lock" from its read to its save, so that processes writing
+// the same file at once keep each other's values.
 class TQorIniFile : public TQorCustomIniFile {
 public:
     explicit TQorIniFile(QString FileName);
 
     std::optional<QString> ReadValue(const QString& Section, const QString& Ident) override;
-    // Raises EIniFileException when the file exists but cannot be read (it is left alone) or
-    // cannot be saved.
+    // Raises EIniFileException when the file exists but cannot be read (it is left alone),
+    // cannot be saved, or stays locked by another process for 10 seconds.
     void WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
     void DeleteKey(const QString& Section, const QString& Ident) override;
     // Every write is on disk already.

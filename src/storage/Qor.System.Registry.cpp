@@ -156,8 +156,12 @@ void TQorRegistryIniFile::Rewrite(const QString& Action,
         Fail(QStringLiteral("\"%1\" could not be read (%2)").arg(FileName(), Error));
     TQorIniDocument Document;
     Document.Load(Data);
-    if (!Change(Document))
-        return;
+    try {
+        if (!Change(Document))
+            return;
+    } catch (const EIniFileException& Error) {
+        Fail(Error.Message()); // a text that no key file can hold
+    }
     try {
         QDir().mkpath(QFileInfo(FileName()).absolutePath());
         SaveFileAtomically(FileName(), Document.Save());
@@ -175,6 +179,14 @@ void TQorRegistryIniFile::WriteString(const QString& Section, const QString& Ide
                           Escaped(Value, tkValue));
         return true;
     });
+}
+
+void TQorRegistryIniFile::RaiseCannotWrite(const QString& Section, const QString& Ident,
+                                           const QString& Problem) const
+{
+    Q_UNUSED(Section);
+    throw ERegistryException(QStringLiteral("Failed to set data for \"%1\" in key \"%2\": %3")
+                                 .arg(Ident, FKeyPath, Problem));
 }
 
 void TQorRegistryIniFile::DeleteKey(const QString& Section, const QString& Ident)

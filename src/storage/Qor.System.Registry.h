@@ -41,6 +41,10 @@ public:
     // Raises ERegistryException "Failed to delete \"<Ident>\" in key \"<KeyPath>\": ...".
     void DeleteKey(const QString& Section, const QString& Ident) override;
     void UpdateFile() override {}
+    // Raises ERegistryException "Failed to set data for \"<Ident>\" in key \"<KeyPath>\":
+    // <Problem>".
+    [[noreturn]] void RaiseCannotWrite(const QString& Section, const QString& Ident,
+                                       const QString& Problem) const override;
 
 private:
     void Rewrite(const QString& Action, const std::function<bool(TQorIniDocument&)>& Change);

@@ -7,10 +7,39 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <cmath>
 
 TQorStorageType DefaultStorageType = stIniFile;
 
 namespace {
+
+// The stored text of a floating-point value: fixed notation with at most DP decimals, or the
+// exponent form of a value too large for it. Rounded to those digits, a value next to the
+// largest one can lie beyond the range ("1.7977E+308" for the largest Double), which would read
+// back as the caller's default: it is then written with all 18 digits of the exponent form, and
+// where even those round beyond the range, one lower in the last digit.
+template <typename T> QString StoredFloatText(T Value, std::uint8_t DP, const TFormatSettings& FS)
+{
+    QString Text = FloatToFixedText(Value, DP, FS, false, false, false, true);
+    T Back = 0;
+    if (TryTextToFloat(Text, Back, FS))
+        return Text;
+    Text = FloatToSciText(Value, 17, FS, false, false, false);
+    if (TryTextToFloat(Text, Back, FS))
+        return Text;
+    // Rounded away from zero, the digits stand above the value: one less in the last of them
+    // stands below it, within the range.
+    for (qsizetype I = Text.indexOf(u'E') - 1; I >= 0; --I) {
+        if (Text[I] < u'0' || Text[I] > u'9')
+            continue;
+        if (Text[I] != u'0') {
+            Text[I] = QChar(Text[I].unicode() - 1);
+            break;
+        }
+        Text[I] = u'9';
+    }
+    return Text;
+}
 
 // Decimal within the Integer range, or hexadecimal after "$", "x", "X", "0x" or "0X" (any 32 bits,
 // so "$FF00000F" is a system colour), with an optional sign and leading blanks; nothing after.
@@ -284,7 +313,7 @@ void TQorStoreCtrl::WriteDouble(const QString& Ident, double Value, std::uint8_t
 void TQorStoreCtrl::WriteDouble(const QString& Ident, double Value,
                                 const TFormatSettings& CustomSettings, std::uint8_t DP)
 {
-    WriteString(Ident, FloatToFixedText(Value, DP, CustomSettings, false, false, false, true));
+    WriteFloat(Ident, Value, CustomSettings, DP);
 }
 
 Extended TQorStoreCtrl::ReadExtended(const QString& Ident, Extended Default)
@@ -307,7 +336,21 @@ void TQorStoreCtrl::WriteExtended(const QString& Ident, Extended Value, std::uin
 void TQorStoreCtrl::WriteExtended(const QString& Ident, Extended Value,
                                   const TFormatSettings& CustomSettings, std::uint8_t DP)
 {
-    WriteString(Ident, FloatToFixedText(Value, DP, CustomSettings, false, false, false, true));
+    WriteFloat(Ident, Value, CustomSettings, DP);
+}
+
+template <typename T> void TQorStoreCtrl::WriteFloat(const QString& Ident, T Value,
+                                                     const TFormatSettings& Settings,
+                                                     std::uint8_t DP)
+{
+    TQorCustomIniFile* S = Store();
+    if (S == nullptr)
+        return;
+    // No reader takes the "NAN" or "INF" that the writers give them.
+    if (!std::isfinite(Value))
+        S->RaiseCannotWrite(FSection, Ident,
+                            QStringLiteral("a number must be finite, not infinite or NaN"));
+    S->WriteString(FSection, Ident, StoredFloatText(Value, DP, Settings));
 }
 
 TDateTime TQorStoreCtrl::ReadDate(const QString& Ident, TDateTime Default)

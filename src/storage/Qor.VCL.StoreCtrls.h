@@ -91,7 +91,10 @@ public:
     void WriteBoolean(const QString& Ident, bool Value);
 
     // Fixed notation with at most DP decimals and 15 (Double) or 18 (Extended) significant
-    // digits: with DP 4, 2.5 is written "2.5", 3.0 "3" and 0.123456 "0.1235".
+    // digits: with DP 4, 2.5 is written "2.5", 3.0 "3" and 0.123456 "0.1235". Every finite value
+    // reads back, the largest ones too (with all the digits their exponent form holds); NaN and
+    // infinity raise the exception of an unstorable value (EIniFileException or
+    // ERegistryException).
     double ReadDouble(const QString& Ident, double Default);
     double ReadDouble(const QString& Ident, double Default, const TFormatSettings& CustomSettings);
     void WriteDouble(const QString& Ident, double Value, std::uint8_t DP);
@@ -136,6 +139,8 @@ private:
     TQorCustomIniFile* Store();
     // The stored text of Ident in the current section, after opening when closed.
     std::optional<QString> ReadValue(const QString& Ident);
+    template <typename T> void WriteFloat(const QString& Ident, T Value,
+                                          const TFormatSettings& Settings, std::uint8_t DP);
 
     TQorStorageType FStorageType;
     QString FRegistryPath;

@@ -74,6 +74,12 @@ const EntryRow EntryRows[] = {
     // A number that reads as 0 only because it is out of range is kept, so backspace can mend
     // it.
     {u"1 E 5000 <", u"1E500", 1E500L},
+    // Zeros collapse again once backspace has taken every other digit; thousands separators
+    // before the first digit that counts do not stop it from counting.
+    {u"1 0 < < 0 0", u"0", 0},
+    {u"- 1 < 0 0", u"-00", 0},
+    {u"0.5 < < 0", u"0", 0},
+    {u"0 , , 5 0", u"0,,50", 50},
     {u"- 5", u"-5", -5},
     // Signs typed in a row: "--" cancels, "-+" becomes "-", a second "+" adds nothing.
     {u"- -", u"", 0},
@@ -154,6 +160,12 @@ TEST_F(EngineTest, InputStringReadsOneNumberAndWritesNoHistory)
     EXPECT_EQ(Engine.GetHistoryLength(), 0);
     PressKeys(Engine, u"+ 1 ="_qs);
     EXPECT_EQ(Engine.GetDisplayStr(), u"-1233.5000"_qs);
+    // A pasted number beyond the range is the overflow a result beyond it is, not 0.
+    Engine.InputString(u"-1E99999"_qs);
+    EXPECT_EQ(Engine.GetDisplayStr(), u"Error!"_qs);
+    EXPECT_EQ(Engine.GetLastError(), u"Floating point overflow"_qs);
+    Engine.InputString(u"1E-99999"_qs);
+    EXPECT_EQ(Engine.GetDisplayStr(), u"0.0000"_qs);
 }
 
 // ---- Constants ----
@@ -333,6 +345,10 @@ struct GroupingRow {
     bool Lakh;
     const char16_t* Keys;
     const char16_t* Display;
+    TQorLanguage Language = elEnglishInt;
+    // The formatter's own thousand and decimal separators, when given.
+    const char16_t* Separators = nullptr;
+    bool Trim = false; // the formatter's TrimTrailingZeroes
 };
 
 class Grouping : public EngineTest, public ::testing::WithParamInterface<GroupingRow> {};
@@ -343,6 +359,13 @@ TEST_P(Grouping, TypedAndFormattedTextsAreGroupedWhenTheFormatterShowsThousands)
     TQorFloatFormatter Formatter;
     Formatter.SetShowThousands(true);
     Formatter.SetLakhFormatting(Row.Lakh);
+    Formatter.SetTrimTrailingZeroes(Row.Trim);
+    if (Row.Separators != nullptr) {
+        Formatter.CustomSettings()->SetUseRegional(false);
+        Formatter.CustomSettings()->SetThousandSeparator(QChar(Row.Separators[0]));
+        Formatter.CustomSettings()->SetDecimalSeparator(QChar(Row.Separators[1]));
+    }
+    Engine.SetLanguage(Row.Language);
     Engine.SetFormatter(&Formatter);
     PressKeys(Engine, QString::fromUtf16(Row.Keys));
     EXPECT_EQ(Engine.GetDisplayStr(), QString::fromUtf16(Row.Display));
@@ -356,10 +379,19 @@ const GroupingRow GroupingRows[] = {
     {false, u"1234567 =", u"1,234,567.0000"},
     {true, u"1234567 =", u"12,34,567.0000"},
     {false, u"1 / 0 =", u"Error!"},
+    // The digits of an exponent are never grouped, typed or formatted.
+    {false, u"12345 E 1000", u"12,345E1000"},
+    {true, u"1 E - 1000", u"1E-1000"},
+    {false, u"1 E 1000 =", u"1E+1000", elEnglishInt, nullptr, true},
+    // The error text is never grouped, and the result key knows that the display shows an error
+    // even where grouping a text with a blank in it would change it.
+    {false, u"1 / 0 = =", u"Erreur !", elFrench, u" ,"},
+    {false, u"1 / 0 =", u"Erreur !", elFrench, u" ,"},
 };
 
 INSTANTIATE_TEST_SUITE_P(Keys, Grouping, ::testing::ValuesIn(GroupingRows), [](const auto& Info) {
     return std::string(Info.param.Lakh ? "lakh_" : "") +
+           (Info.param.Language == elFrench ? "french_" : "") + (Info.param.Trim ? "trim_" : "") +
            KeysName(QString::fromUtf16(Info.param.Keys));
 });
 

@@ -151,6 +151,9 @@ const EvalRow EvalRows[] = {
     {u"1/0=5", Default, 5, u"Division by Zero"},
     {u"sqrt(-4)", Ignore, 0, u"Square Root of Negative"},
     {u"1e4932 madd madd", Default, 0, u"Floating point overflow"},
+    {u"1e99999", Default, 0, u"Floating point overflow"},
+    {u"1e99999+1", Default, 1, u"Floating point overflow"},
+    {u"1e-99999", Default, 0},
     // The simple evaluator: "x", "pi", and a letter ends the evaluation.
     {u"2*pi", Simple, 2 * Pi},
     {u"3x4", Simple, 12},

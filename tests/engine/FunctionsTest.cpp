@@ -168,6 +168,10 @@ const FunctionRow FunctionRows[] = {
     {u"1024 inv lg2", Postfix, u"Error!", Overflow, u"ERR"},
     {u"5000 inv log", Postfix, u"Error!", Overflow},
     {u"1 E 4000 sqr", Postfix, u"Error!", Overflow, u"ERR | x^2"},
+    // A typed argument beyond the range is an overflow, not 0.
+    {u"1 E 5000 sqr", Postfix, u"Error!", Overflow, u"ERR | x^2"},
+    {u"1 E 5000 sqrt", Postfix, u"Error!", Overflow, u"sqrt | ERR"},
+    {u"1 E 5000 cos", Postfix, u"Error!", Overflow, u"ERR"},
 
     // The sign change while typing edits the number or its exponent.
     {u"12 +/-", Prefix, u"-12", u"", u""},

@@ -42,6 +42,17 @@ TEST_F(EngineTest, DeepBracketsLeftOpenAreClosedByTheResultKey)
     EXPECT_TRUE(Engine.GetLastError().isEmpty());
 }
 
+TEST_F(EngineTest, ANumberOfThousandsOfDigitsKeepsItsDigitsAndOverflowsAsAnOperand)
+{
+    // Beyond the range without an exponent: the sign key must not take it for a zero.
+    const QString Nines(5000, u'9');
+    PressKeys(Engine, Nines + u" +/-"_qs);
+    EXPECT_EQ(Engine.GetDisplayStr(), u'-' + Nines);
+    PressKeys(Engine, u"="_qs);
+    EXPECT_EQ(Engine.GetDisplayStr(), u"Error!"_qs);
+    EXPECT_EQ(Engine.GetLastError(), u"Floating point overflow"_qs);
+}
+
 TEST_F(EngineTest, DeepBracketsInterruptedByAnError)
 {
     PressKeys(Engine,

@@ -134,6 +134,14 @@ const CalcRow CalcRows[] = {
     {u"1 E 400 ^ 1 =", Default, u"Error!", u"Floating point overflow"},
     {u"1 E 4000 * 1 E 4000 =", Default, u"Error!", u"Floating point overflow"},
     {u"1 E 4000 + 1 E 4000 =", Default, u"2.0000E+4000"},
+    // A typed number beyond the range is an overflow, as a result beyond it is; one below the
+    // range is 0.
+    {u"1 E 99999 =", Default, u"Error!", u"Floating point overflow",
+     u"- - - - ERROR - - - - | = | Error!"},
+    {u"1 E 99999 +", Default, u"Error!", u"Floating point overflow"},
+    {u"( 1 E 5000 )", Default, u"0", u"Floating point overflow"},
+    {u"200 + 1 E 5000 %", Default, u"Error!", u"Floating point overflow"},
+    {u"1 E - 99999 =", Default, u"0.0000"},
     // Percent of a value: the pending operator stays and takes the share.
     {u"200 + 10 %", Default, u"20.0000", u"", u"200.0000 | + | 10 | %"},
     {u"200 + 10 % =", Default, u"220.0000"},

@@ -138,6 +138,26 @@ TEST(FloatReaders, OutOfRangeFailsAndUnderflowGivesZero)
     EXPECT_EQ(TextToFloatDef(Q(u"1e309"), 5.0, FS), 5.0);
 }
 
+TEST(FloatReaders, OutOfRangeIsToldFromNoNumber)
+{
+    const TFormatSettings FS = UsSettings();
+    const struct {
+        const char16_t* Text;
+        bool OutOfRange;
+    } Cases[] = {
+        {u"1e5000", true},    {u"(1,000e4930)", true}, {u"-1E99999999999999999999", true},
+        {u"1e4932", false},   {u"1e-5000", false},     {u"12", false},
+        {u"abc", false},      {u"1e5000x", false},     {u"", false},
+        {u"1.5e5000e", true},
+    };
+    for (const auto& C : Cases) {
+        SCOPED_TRACE(QString::fromUtf16(C.Text).toStdString());
+        EXPECT_EQ(IsFloatTextOutOfRange(Q(C.Text), FS), C.OutOfRange);
+    }
+    // A string of digits without an exponent is a number too.
+    EXPECT_TRUE(IsFloatTextOutOfRange(QString(5000, u'9'), FS));
+}
+
 TEST(FloatReaders, SettingsSeparators)
 {
     const TFormatSettings DE = GermanSettings();

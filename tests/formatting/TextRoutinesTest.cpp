@@ -78,7 +78,11 @@ TEST(TextRoutines, GroupNumberText)
         {u"1,2,3,4", false, u"1,234"},
         {u"  1234  ", false, u"1,234"},
         {u"1234.56789", false, u"1,234.56789"},
-        {u"12345e1234", false, u"12,345e1,234"},
+        // The exponent's digits are no thousands, with or without a fraction before them.
+        {u"12345e1234", false, u"12,345e1234"},
+        {u"1E+1000", false, u"1E+1000"},
+        {u"-1234E-12345", true, u"-1,234E-12345"},
+        {u"1234.5E1000", false, u"1,234.5E1000"},
         {u"123", false, u"123"},
         {u".5", false, u".5"},
         {u"", false, u""},

@@ -10,10 +10,14 @@
 #include <QDir>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
 #include <functional>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 namespace {
 
@@ -236,6 +240,11 @@ TEST(IniDocument, RefusesNamesAndValuesTheFormatCannotHold)
         {"NUL in name", Ok, QStringLiteral("a") + QChar(u'\0'), Ok},
         {"line break in value", Ok, Ok, QStringLiteral("1\n[Other]\nx=2")},
         {"carriage return in value", Ok, Ok, QStringLiteral("1\r2")},
+        // Half of a surrogate pair has no UTF-8 form: it would come back as "?".
+        {"lone high surrogate in section", QStringLiteral("a") + QChar(0xD83D), Ok, Ok},
+        {"lone low surrogate in name", Ok, QChar(0xDE00) + QStringLiteral("a"), Ok},
+        {"lone high surrogate at the end of a value", Ok, Ok, QStringLiteral("1") + QChar(0xD83D)},
+        {"surrogates in the wrong order", Ok, Ok, QString(QChar(0xDE00)) + QChar(0xD83D)},
     };
     for (const auto& Case : Cases) {
         TQorIniDocument Document;
@@ -244,6 +253,11 @@ TEST(IniDocument, RefusesNamesAndValuesTheFormatCannotHold)
             << Case.Why;
         EXPECT_EQ(Document.Save(), QByteArray("[ok]\nok=before\n")) << Case.Why;
     }
+    // A whole pair is a character like any other.
+    TQorIniDocument Document;
+    const QString Face = QStringLiteral("\U0001F600");
+    Document.SetValue(Face, Face, Face);
+    EXPECT_EQ(Document.Value(Face, Face), Face);
 }
 
 // Files in a temporary folder.
@@ -294,6 +308,47 @@ TEST_F(IniFileTest, DirectFileWritesAtOnceAndSeesOtherWriters)
     EXPECT_EQ(ReadBytes(File), "[S]\n; someone else\nB=2\n");
 }
 
+TEST_F(IniFileTest, DirectWritersInSeveralProcessesKeepEachOthersKeys)
+{
+    // Each process writes keys of its own into the one file at the same time.
+    const QString File = Path("shared.ini");
+    constexpr int Writers = 3;
+    constexpr int Keys = 40;
+    auto Name = [](int W, int K) { return QStringLiteral("W%1K%2").arg(W).arg(K); };
+    std::vector<pid_t> Children;
+    for (int W = 0; W < Writers; ++W) {
+        const pid_t Pid = fork();
+        ASSERT_GE(Pid, 0);
+        if (Pid == 0) {
+            int Failures = 0;
+            TQorIniFile Ini(File);
+            for (int K = 0; K < Keys; ++K) {
+                try {
+                    Ini.WriteString(QStringLiteral("S"), Name(W, K), QStringLiteral("1"));
+                } catch (const EIniFileException&) {
+                    ++Failures;
+                }
+            }
+            _exit(Failures == 0 ? 0 : 1);
+        }
+        Children.push_back(Pid);
+    }
+    for (const pid_t Pid : Children) {
+        int Status = 0;
+        ASSERT_EQ(waitpid(Pid, &Status, 0), Pid);
+        EXPECT_TRUE(WIFEXITED(Status) && WEXITSTATUS(Status) == 0) << "a write failed";
+    }
+    TQorIniFile Ini(File);
+    QStringList Lost;
+    for (int W = 0; W < Writers; ++W)
+        for (int K = 0; K < Keys; ++K)
+            if (!Ini.ValueExists(QStringLiteral("S"), Name(W, K)))
+                Lost.append(Name(W, K));
+    EXPECT_TRUE(Lost.isEmpty()) << Lost.join(u' ').toStdString();
+    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("shared.ini")})
+        << "no lock file left behind";
+}
+
 TEST_F(IniFileTest, RefusedNameNamesTheFile)
 {
     const QString File = Path("names.ini");
@@ -305,6 +360,15 @@ TEST_F(IniFileTest, RefusedNameNamesTheFile)
                              "hold \"=\", control characters or outer blanks, nor begin with "
                              "\"[\", \";\" or \"#\"")
                   .arg(File));
+    TQorIniFile Direct(File);
+    EXPECT_EQ(MessageOf<EIniFileException>([&] {
+                  Direct.WriteString(QStringLiteral("S"), QStringLiteral("A"),
+                                     QStringLiteral("x") + QChar(0xD800));
+              }),
+              QStringLiteral("Cannot write \"A\" in section [S] of \"%1\": a name or value "
+                             "cannot hold half of a UTF-16 surrogate pair")
+                  .arg(File));
+    EXPECT_FALSE(QFile::exists(File));
 }
 
 // Neither kind of file reads what stands at Name, nor writes over it: both report why.
@@ -383,34 +447,42 @@ private:
 
 TEST_F(IniFileTest, InterruptedSaveLeavesThePreviousFileWhole)
 {
-    const QString File = Path("settings.ini");
-    const QByteArray Before = "; keep me\n[Defaults]\nA=1\n";
-    ASSERT_TRUE(WriteBytes(File, Before));
-    const QString Big(100000, u'x');
+    // A large value fails while it is written; a small one fails only when the file's write
+    // buffer is flushed at the end. Both name the system's reason.
+    for (const int Size : {100000, 3000}) {
+        SCOPED_TRACE(Size);
+        const QString File = Path("settings.ini");
+        const QByteArray Before = "; keep me\n[Defaults]\nA=1\n";
+        ASSERT_TRUE(WriteBytes(File, Before));
+        const QString Value(Size, u'x');
 
-    TQorMemIniFile Buffered(File);
-    Buffered.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Big);
-    TQorIniFile Direct(File);
-    QString BufferedMessage;
-    QString DirectMessage;
-    {
-        FileSizeLimit Limit(4096);
-        BufferedMessage = MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); });
-        DirectMessage = MessageOf<EIniFileException>(
-            [&] { Direct.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Big); });
+        TQorMemIniFile Buffered(File);
+        Buffered.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Value);
+        TQorIniFile Direct(File);
+        QString BufferedMessage;
+        QString DirectMessage;
+        {
+            FileSizeLimit Limit(1024);
+            BufferedMessage = MessageOf<EIniFileException>([&] { Buffered.UpdateFile(); });
+            DirectMessage = MessageOf<EIniFileException>([&] {
+                Direct.WriteString(QStringLiteral("Defaults"), QStringLiteral("A"), Value);
+            });
+        }
+        const QString Expected =
+            QStringLiteral("Cannot save \"%1\": %2").arg(File, qt_error_string(EFBIG));
+        EXPECT_EQ(BufferedMessage, Expected);
+        EXPECT_EQ(DirectMessage, Expected);
+        EXPECT_EQ(ReadBytes(File), Before);
+        EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files),
+                  QStringList{QStringLiteral("settings.ini")})
+            << "no temporary file left behind";
+
+        // The memory copy survived the failure and is saved once the disk takes it.
+        Buffered.UpdateFile();
+        EXPECT_EQ(TQorIniFile(File).ReadString(QStringLiteral("Defaults"), QStringLiteral("A"),
+                                               QString()),
+                  Value);
     }
-    const QString Prefix = QStringLiteral("Cannot save \"%1\": ").arg(File);
-    EXPECT_TRUE(BufferedMessage.startsWith(Prefix)) << BufferedMessage.toStdString();
-    EXPECT_TRUE(DirectMessage.startsWith(Prefix)) << DirectMessage.toStdString();
-    EXPECT_EQ(ReadBytes(File), Before);
-    EXPECT_EQ(QDir(Dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("settings.ini")})
-        << "no temporary file left behind";
-
-    // The memory copy survived the failure and is saved once the disk takes it.
-    Buffered.UpdateFile();
-    EXPECT_EQ(
-        TQorIniFile(File).ReadString(QStringLiteral("Defaults"), QStringLiteral("A"), QString()),
-        Big);
 }
 
 } // namespace

@@ -111,6 +111,22 @@ TEST_F(StoreCtrlTest, WritesTheExpectedTexts)
          u"-1234567,5"},
         {"Zero", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 0.0, 4); }, u"0"},
         {"TooLarge", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 1e20, 2); }, u"1E+20"},
+        // Rounded to their decimals these would lie beyond the range ("1,7977E+308",
+        // "1,1897315E+4932"): all 18 digits instead, and where those too round beyond it, one
+        // lower in the last.
+        {"LargestDouble",
+         [](auto& S) { S.WriteDouble(QStringLiteral("V"), std::numeric_limits<double>::max(), 4); },
+         u"1,79769313486231571E+308"},
+        {"LowestDouble",
+         [](auto& S) {
+             S.WriteDouble(QStringLiteral("V"), std::numeric_limits<double>::lowest(), 4);
+         },
+         u"-1,79769313486231571E+308"},
+        {"LargestExtended",
+         [](auto& S) {
+             S.WriteExtended(QStringLiteral("V"), std::numeric_limits<Extended>::max(), 7);
+         },
+         u"1,18973149535723176E+4932"},
         {"DoubleDigits", [](auto& S) { S.WriteDouble(QStringLiteral("V"), 1.0 / 3, 20); },
          u"0,333333333333333"},
         {"ExtendedDigits",
@@ -213,6 +229,45 @@ TEST_F(StoreCtrlTest, ValuesReadBackAsWritten)
     EXPECT_EQ(Store.ReadTime(QStringLiteral("Absent"), 0.25), 0.25);
     EXPECT_EQ(MessageOf<Exception>([&] { Store.WriteDate(QStringLiteral("Date"), NAN); }),
               u"Invalid Date");
+
+    // Every finite value reads back as itself within the decimals it was written with, also
+    // where rounding would carry it beyond the range.
+    const double Doubles[] = {std::numeric_limits<double>::max(),
+                              std::numeric_limits<double>::lowest(), 1.79766e308, 1e308};
+    for (const double Value : Doubles) {
+        SCOPED_TRACE(Value);
+        Store.WriteDouble(QStringLiteral("D"), Value, 4);
+        const double Back = Store.ReadDouble(QStringLiteral("D"), 0);
+        EXPECT_NEAR(Back / Value, 1, 1e-4);
+    }
+    EXPECT_EQ(Store.ReadDouble(QStringLiteral("D"), 0), 1e308);
+    Store.WriteDouble(QStringLiteral("D"), std::numeric_limits<double>::max(), 0);
+    EXPECT_EQ(Store.ReadDouble(QStringLiteral("D"), 0), std::numeric_limits<double>::max());
+    const Extended Extendeds[] = {std::numeric_limits<Extended>::max(),
+                                  std::numeric_limits<Extended>::lowest(), 1.18973e4932L};
+    for (const Extended Value : Extendeds) {
+        SCOPED_TRACE(static_cast<double>(Value / 1e4900L));
+        Store.WriteExtended(QStringLiteral("X"), Value, 7);
+        const Extended Back = Store.ReadExtended(QStringLiteral("X"), 0);
+        EXPECT_NEAR(static_cast<double>(Back / Value), 1, 1e-7);
+    }
+
+    // What no reader takes is refused, and nothing is written.
+    const double Unstorable[] = {NAN, INFINITY, -INFINITY};
+    for (const double Value : Unstorable) {
+        SCOPED_TRACE(Value);
+        EXPECT_EQ(MessageOf<EIniFileException>(
+                      [&] { Store.WriteDouble(QStringLiteral("Bad"), Value, 4); }),
+                  QStringLiteral("Cannot write \"Bad\" in section [Defaults] of \"%1\": a number "
+                                 "must be finite, not infinite or NaN")
+                      .arg(File));
+        EXPECT_EQ(MessageOf<EIniFileException>(
+                      [&] { Store.WriteExtended(QStringLiteral("Bad"), Value, 4); }),
+                  QStringLiteral("Cannot write \"Bad\" in section [Defaults] of \"%1\": a number "
+                                 "must be finite, not infinite or NaN")
+                      .arg(File));
+    }
+    EXPECT_FALSE(Store.ValueExists(QStringLiteral("Bad")));
 }
 
 TEST_F(StoreCtrlTest, BufferedFileChangesStayInMemoryUntilForceClosed)
@@ -637,6 +692,20 @@ TEST_F(RegistryTest, AnyTextIsStoredAndReadBack)
     // The subkey selects the section at once, opened or not.
     Store.SetRegSection(QStringLiteral(" Sub]key "));
     EXPECT_TRUE(Store.ValueExists(QStringLiteral("a=b")));
+}
+
+TEST_F(RegistryTest, ValuesNoKeyFileCanHoldAreRefused)
+{
+    const QString Prefix =
+        QStringLiteral("Failed to set data for \"Bad\" in key \"\\Software\\QorTest\": ");
+    const QString Message = MessageOf<ERegistryException>(
+        [&] { Store.WriteDouble(QStringLiteral("Bad"), INFINITY, 4); });
+    EXPECT_EQ(Message, Prefix + u"a number must be finite, not infinite or NaN"_qs);
+    EXPECT_EQ(MessageOf<ERegistryException>([&] {
+                  Store.WriteString(QStringLiteral("Bad"), QStringLiteral("x") + QChar(0xD800));
+              }),
+              Prefix + u"a name or value cannot hold half of a UTF-16 surrogate pair"_qs);
+    EXPECT_FALSE(Store.ValueExists(QStringLiteral("Bad")));
 }
 
 TEST_F(RegistryTest, UnwritableKeyIsReported)
