@@ -14,7 +14,7 @@ namespace QorConversion {
 // v = 0.d1d2...d18 * 10^Exponent, the digits rounded from the exact binary value with ties to
 // even. Exponent is the number of digits before the decimal point (zero or negative below 1).
 struct TDecimal18 {
-    std::uint8_t Digits[18]; // 0..9 each, Digits[0] != 0
+    std::uint64_t Significand; // d1d2...d18 as an integer, in [10^17, 10^18)
     int Exponent;
 };
 
@@ -31,6 +31,8 @@ struct TShortText {
     void Append(char16_t C) { Data[Length++] = C; }
     void Append(QChar C) { Data[Length++] = C.unicode(); }
     void AppendDigit(int D) { Data[Length++] = static_cast<char16_t>(u'0' + D); }
+    // Appends the last Count decimal digits of V, with leading zeros.
+    void AppendDigits(std::uint64_t V, int Count);
     char16_t Last() const { return Data[Length - 1]; }
 };
 
