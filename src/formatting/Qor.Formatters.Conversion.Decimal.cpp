@@ -354,6 +354,45 @@ void TShortText::AppendDigits(std::uint64_t V, int Count)
         *--P = static_cast<char16_t>(u'0' + V % 10);
 }
 
+bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Mantissa,
+                   int& Exponent)
+{
+    constexpr int MaxPower = 4900;
+    if (Digits == 0 || Power < -MaxPower || Power > MaxPower)
+        return false;
+    const int Lz = std::countl_zero(Digits);
+    const std::uint64_t W = Digits << Lz;
+    const TPowerApprox P = PowerOfTen(Power);
+    // X = W * P (192 bits, top bit 191 or 190); the value is X * 2^(P.Exp - Lz).
+    const u128 Low = u128{W} * static_cast<std::uint64_t>(P.Mantissa);
+    u128 High = u128{W} * static_cast<std::uint64_t>(P.Mantissa >> 64) + (Low >> 64);
+    auto X0 = static_cast<std::uint64_t>(Low);
+    int Exp = P.Exp - Lz + 64; // the value is (High + X0 / 2^64) * 2^Exp
+    if (!(High >> 127)) {
+        High = (High << 1) | (X0 >> 63);
+        X0 <<= 1;
+        --Exp;
+    }
+    const auto Top = static_cast<std::uint64_t>(High >> 64); // the first 64 bits
+    const auto Next = static_cast<std::uint64_t>(High);      // the 64 after them
+    const int Drop = 64 - Bits;                              // bits of Top below the mantissa
+    std::uint64_t M = Drop ? Top >> Drop : Top;
+    // The part below the mantissa's last bit as a binary fraction of 64 bits.
+    const std::uint64_t Fraction = Drop ? (Top << (64 - Drop)) | (Next >> Drop) : Next;
+    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+    constexpr std::uint64_t Margin = 1024; // far above the approximation's error (~2^-60 unit)
+    if ((Fraction > Half ? Fraction - Half : Half - Fraction) <= Margin)
+        return false;
+    Exp += 64 + Drop;
+    if (Fraction > Half && ++M == (Bits == 64 ? 0 : std::uint64_t{1} << Bits)) {
+        M = std::uint64_t{1} << (Bits - 1);
+        ++Exp;
+    }
+    Mantissa = M;
+    Exponent = Exp;
+    return true;
+}
+
 bool AppendFixed(TShortText& Out, const TDecimal18& Value, int Decimals, int Significant,
                  QChar DecimalSeparator)
 {

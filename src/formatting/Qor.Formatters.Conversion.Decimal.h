@@ -22,6 +22,14 @@ struct TDecimal18 {
 TDecimal18 DecimalExpansion(double Value);
 TDecimal18 DecimalExpansion(Extended Value);
 
+// The binary value nearest to Digits * 10^Power with Bits (53 or 64) significant bits, as
+// Mantissa * 2^Exponent with bit Bits - 1 of Mantissa set. Digits must not be zero. Returns false
+// when that rounding is not certain from a 128-bit approximation of the power (the value lies
+// within about 2^-60 of a unit of a halfway point, exact ties included) or the power is beyond
+// +-4900; the caller then reads the text exactly.
+bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Mantissa,
+                   int& Exponent);
+
 // A short text of UTF-16 code units built on the stack; every writer fits in it.
 struct TShortText {
     static constexpr int Capacity = 96;
