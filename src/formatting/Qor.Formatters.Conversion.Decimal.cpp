@@ -75,7 +75,7 @@ int FloorLog10Pow2(int B)
     return static_cast<int>((static_cast<std::int64_t>(B) * 1292913986) >> 32);
 }
 
-int FloorDiv(int A, int B)
+constexpr int FloorDiv(int A, int B)
 {
     return A / B - ((A % B != 0) && ((A < 0) != (B < 0)));
 }
@@ -214,7 +214,7 @@ struct TPowerApprox {
     int Exp;
 };
 
-TPowerApprox PowerOfTen(int S)
+constexpr TPowerApprox ComputePowerOfTen(int S)
 {
     const int A = FloorDiv(S, PowerStep);
     const int R = S - A * PowerStep;
@@ -231,6 +231,33 @@ TPowerApprox PowerOfTen(int S)
     if (Lz)
         M |= W0 >> (64 - Lz);
     return {M, P.Exp + R + 64 - Lz};
+}
+
+// Every power a Double needs, worked out once at compile time: the same values, one load.
+constexpr int NearPower = 360;
+struct TPowerEntry {
+    std::uint64_t Hi;
+    std::uint64_t Lo;
+    int Exp;
+};
+constexpr auto NearPowers = [] {
+    std::array<TPowerEntry, 2 * NearPower + 1> T{};
+    for (int S = -NearPower; S <= NearPower; ++S) {
+        const TPowerApprox P = ComputePowerOfTen(S);
+        T[static_cast<std::size_t>(S + NearPower)] = {static_cast<std::uint64_t>(P.Mantissa >> 64),
+                                                      static_cast<std::uint64_t>(P.Mantissa),
+                                                      P.Exp};
+    }
+    return T;
+}();
+
+[[gnu::always_inline]] inline TPowerApprox PowerOfTen(int S)
+{
+    if (S >= -NearPower && S <= NearPower) {
+        const TPowerEntry& E = NearPowers[static_cast<std::size_t>(S + NearPower)];
+        return {(u128{E.Hi} << 64) | E.Lo, E.Exp};
+    }
+    return ComputePowerOfTen(S);
 }
 
 TDecimal18 Expand(TBinary V)
@@ -354,23 +381,16 @@ void TShortText::AppendDigits(std::uint64_t V, int Count)
         *--P = static_cast<char16_t>(u'0' + V % 10);
 }
 
-bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Mantissa,
-                   int& Exponent)
+namespace {
+
+// Rounds (High + X0 / 2^64) * 2^Exp, High with its top bit set or the next one, to Bits bits;
+// false when the part below the last bit lies within Margin / 2^64 of a unit of one half.
+[[gnu::always_inline]] inline bool RoundProduct(u128 High, std::uint64_t X0, int Exp, int Bits,
+                                                std::uint64_t Margin, std::uint64_t& Mantissa,
+                                                int& Exponent)
 {
-    constexpr int MaxPower = 4900;
-    if (Digits == 0 || Power < -MaxPower || Power > MaxPower)
-        return false;
-    const int Lz = std::countl_zero(Digits);
-    const std::uint64_t W = Digits << Lz;
-    const TPowerApprox P = PowerOfTen(Power);
-    // X = W * P (192 bits, top bit 191 or 190); the value is X * 2^(P.Exp - Lz).
-    const u128 Low = u128{W} * static_cast<std::uint64_t>(P.Mantissa);
-    u128 High = u128{W} * static_cast<std::uint64_t>(P.Mantissa >> 64) + (Low >> 64);
-    auto X0 = static_cast<std::uint64_t>(Low);
-    int Exp = P.Exp - Lz + 64; // the value is (High + X0 / 2^64) * 2^Exp
     if (!(High >> 127)) {
         High = (High << 1) | (X0 >> 63);
-        X0 <<= 1;
         --Exp;
     }
     const auto Top = static_cast<std::uint64_t>(High >> 64); // the first 64 bits
@@ -380,7 +400,6 @@ bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Man
     // The part below the mantissa's last bit as a binary fraction of 64 bits.
     const std::uint64_t Fraction = Drop ? (Top << (64 - Drop)) | (Next >> Drop) : Next;
     constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    constexpr std::uint64_t Margin = 1024; // far above the approximation's error (~2^-60 unit)
     if ((Fraction > Half ? Fraction - Half : Half - Fraction) <= Margin)
         return false;
     Exp += 64 + Drop;
@@ -391,6 +410,33 @@ bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Man
     Mantissa = M;
     Exponent = Exp;
     return true;
+}
+
+} // namespace
+
+bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Mantissa,
+                   int& Exponent)
+{
+    constexpr int MaxPower = 4900;
+    if (Digits == 0 || Power < -MaxPower || Power > MaxPower)
+        return false;
+    const int Lz = std::countl_zero(Digits);
+    const std::uint64_t W = Digits << Lz;
+    const TPowerApprox P = PowerOfTen(Power);
+    // X = W * P (192 bits, top bit 191 or 190); the value is X * 2^(P.Exp - Lz), that is
+    // (High + X0 / 2^64) * 2^(P.Exp - Lz + 64).
+    const int Exp = P.Exp - Lz + 64;
+    const u128 Upper = u128{W} * static_cast<std::uint64_t>(P.Mantissa >> 64);
+    // For a Double the upper half of the power mostly settles it: the lower half adds less than
+    // 2^64 to High, under 2^55 of the 2^64 units of the part below the last bit. Unless the top
+    // bit might still change, that part then only needs to keep clear of one half by as much.
+    if (Bits <= 53 && ((Upper >> 127) || !((Upper + (u128{1} << 65)) >> 127)) &&
+        RoundProduct(Upper, 0, Exp, Bits, std::uint64_t{1} << 56, Mantissa, Exponent))
+        return true;
+    const u128 Low = u128{W} * static_cast<std::uint64_t>(P.Mantissa);
+    const u128 High = Upper + (Low >> 64);
+    // The approximation of the power is within about 2^-60 of a unit of the result.
+    return RoundProduct(High, static_cast<std::uint64_t>(Low), Exp, Bits, 1024, Mantissa, Exponent);
 }
 
 bool AppendFixed(TShortText& Out, const TDecimal18& Value, int Decimals, int Significant,

@@ -6,13 +6,17 @@
 #include "Qor.Formatters.Conversion.Internal.h"
 #include "Qor.Formatters.Conversion.h"
 
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 #include <locale.h>
+#include <string_view>
+#include <type_traits>
 
 using namespace QorConversion;
 
@@ -216,8 +220,52 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
     return P;
 }
 
+// Reads decimal digits from P on into W, eight or four UTF-16 code units at a time while they
+// last.
+[[gnu::always_inline]] inline const char16_t* ScanDigits(const char16_t* P, const char16_t* End,
+                                                         std::uint64_t& W)
+{
+    while (End - P >= 8) {
+        // Eight units narrowed to bytes (anything above 0xFF becomes 0xFF, not a digit).
+        const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        auto X = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(Units, Units)));
+        // Each byte 0x30..0x39: high nibble 3, and no carry into the high nibble from + 6.
+        if (((X & 0xF0F0F0F0F0F0F0F0u) |
+             (((X + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u)
+            break;
+        X -= 0x3030303030303030u; // digits d0 (first) .. d7 in bytes
+        X = X * 10 + (X >> 8);    // 10 d0 + d1 in byte 0, 10 d2 + d3 in byte 2, ...
+        const std::uint64_t Pairs01 = X & 0x000000FF000000FFu;         // bytes 0 and 4
+        const std::uint64_t Pairs23 = (X >> 16) & 0x000000FF000000FFu; // bytes 2 and 6
+        // Pairs01 lanes times 100 and 10^6, Pairs23 lanes times 1 and 10^4; the sum sits in
+        // the upper 32 bits.
+        W = W * 100000000 + ((Pairs01 * (100 + (std::uint64_t{1000000} << 32)) +
+                              Pairs23 * (1 + (std::uint64_t{10000} << 32))) >>
+                             32);
+        P += 8;
+    }
+    if (End - P >= 4) {
+        std::uint64_t X;
+        std::memcpy(&X, P, sizeof X);
+        // Each unit 0x30..0x39: nothing outside 0x30..0x3F, and no carry into 0x40 from + 6.
+        if ((X & 0xFFF0FFF0FFF0FFF0u) == 0x0030003000300030u &&
+            ((X + 0x0006000600060006u) & 0x0040004000400040u) == 0) {
+            X -= 0x0030003000300030u; // digits d0 (first) .. d3 in 16-bit lanes
+            X = (X * 10 + (X >> 16)) & 0x0000FFFF0000FFFFu; // 10 d0 + d1, 10 d2 + d3
+            W = W * 10000 + ((X * 100 + (X >> 32)) & 0xFFFFFFFFu);
+            P += 4;
+        }
+    }
+    unsigned D;
+    while (P != End && (D = unsigned{*P} - u'0') <= 9) {
+        W = W * 10 + D;
+        ++P;
+    }
+    return P;
+}
+
 // Optional spaces, sign, digits with at most one Separator, optional exponent, spaces.
-bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
+[[gnu::always_inline]] inline bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
 {
     const char16_t* P = S.utf16();
     const char16_t* const End = P + S.size();
@@ -229,19 +277,12 @@ bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
     // digit by digit.
     const char16_t* const Start = P;
     std::uint64_t W = 0;
-    unsigned D;
-    while (P != End && (D = unsigned{*P} - u'0') <= 9) {
-        W = W * 10 + D;
-        ++P;
-    }
+    P = ScanDigits(P, End, W);
     const std::int64_t IntegerDigits = P - Start;
     std::int64_t Fraction = 0;
     if (P != End && *P == Separator.unicode()) {
         const char16_t* const FractionStart = ++P;
-        while (P != End && (D = unsigned{*P} - u'0') <= 9) {
-            W = W * 10 + D;
-            ++P;
-        }
+        P = ScanDigits(P, End, W);
         Fraction = P - FractionStart;
     }
     const std::int64_t DigitCount = IntegerDigits + Fraction;
@@ -251,8 +292,12 @@ bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
     if (DigitCount <= 19) {
         Out.Digits = W;
     } else {
+        TNumberText Many; // kept apart, so that Out can stay in registers
         Scale = 0;
-        P = ScanManyDigits(Start, End, Separator.unicode(), Out, Scale);
+        P = ScanManyDigits(Start, End, Separator.unicode(), Many, Scale);
+        Out.Digits = Many.Digits;
+        Out.DigitCount = Many.DigitCount;
+        Out.Inexact = Many.Inexact;
     }
     std::int64_t Exp = 0;
     if (P != End && (*P == u'e' || *P == u'E')) {
@@ -260,13 +305,13 @@ bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
         bool ExpNegative = false;
         if (P != End && (*P == u'+' || *P == u'-'))
             ExpNegative = *P++ == u'-';
-        bool AnyExpDigit = false;
-        for (; P != End && IsDigit(*P); ++P) {
-            AnyExpDigit = true;
+        const char16_t* const ExpStart = P;
+        unsigned D;
+        for (; P != End && (D = unsigned{*P} - u'0') <= 9; ++P) {
             if (Exp < ExponentCap)
-                Exp = Exp * 10 + (*P - u'0');
+                Exp = Exp * 10 + D;
         }
-        if (!AnyExpDigit)
+        if (P == ExpStart)
             return false;
         if (ExpNegative)
             Exp = -Exp;
@@ -277,6 +322,16 @@ bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
         return false;
     Out.Exponent = Exp - Scale;
     return true;
+}
+
+// -Value when Negative; for a Double without a branch, as signs come in no order.
+template <typename T> T WithSign(T Value, bool Negative)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(Value) ^
+                                     (static_cast<std::uint64_t>(Negative) << 63));
+    else
+        return Negative ? -Value : Value;
 }
 
 // The unsigned number of a text that ScanNumber accepted, in the C library's syntax.
@@ -294,7 +349,8 @@ QVarLengthArray<char, 64> AsciiNumber(QStringView S, QChar Separator)
     return Ascii;
 }
 
-template <typename T> bool ReadFloat(QStringView S, QChar Separator, T& Value)
+template <typename T>
+[[gnu::always_inline]] inline bool ReadFloat(QStringView S, QChar Separator, T& Value)
 {
     TNumberText Number;
     if (!ScanNumber(S, Separator, Number))
@@ -320,7 +376,7 @@ template <typename T> bool ReadFloat(QStringView S, QChar Separator, T& Value)
     } else if (!Kind::Slow(AsciiNumber(S, Separator).data(), Result)) {
         return false;
     }
-    Value = Number.Negative ? -Result : Result;
+    Value = WithSign(Result, Number.Negative);
     return true;
 }
 
@@ -351,16 +407,23 @@ bool CleanNumberText(TCleanText& T, const TFormatSettings& FS, bool Currency, bo
     }
 }
 
+constexpr auto NumberChars = [] {
+    std::array<bool, 128> T{};
+    for (char C : std::string_view("0123456789eE+- "))
+        T[static_cast<std::size_t>(C)] = true;
+    return T;
+}();
+
 bool IsNumberChar(char16_t C)
 {
-    return IsDigit(C) || C == u'e' || C == u'E' || C == u'+' || C == u'-' || C == u' ';
+    return C < NumberChars.size() && NumberChars[C];
 }
 
 // A text that the clean-up would leave as it is, apart from one leading "-": it starts with a
 // digit, the separator or a sign and ends with a digit, so no space, percent, bracket or trailing
 // mark needs removing, and the settings' separators cannot be taken for one another or for a
 // character of a number, so none of the thousand separator can hide in what the reader accepts.
-bool IsPlain(QStringView S, const TFormatSettings& FS)
+[[gnu::always_inline]] inline bool IsPlain(QStringView S, const TFormatSettings& FS)
 {
     const char16_t Decimal = FS.DecimalSeparator.unicode();
     const char16_t Thousand = FS.ThousandSeparator.unicode();
@@ -373,16 +436,14 @@ template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSet
     Value = 0;
     try {
         // Most texts need no clean-up: read them as they are.
-        QStringView View(S);
-        bool Negative = false;
-        if (View.size() > 1 && View[0] == u'-' &&
-            (IsDigit(View[1].unicode()) || View[1] == FS.DecimalSeparator)) {
-            Negative = true;
-            View = View.mid(1);
-        }
+        const QStringView Whole(S);
+        const char16_t* const P = Whole.utf16();
+        const qsizetype N = Whole.size();
+        bool Negative = N > 1 && ((P[0] == u'-') & (IsDigit(P[1]) | (P[1] == FS.DecimalSeparator)));
+        const QStringView View(P + Negative, N - Negative);
         T Result;
         if (IsPlain(View, FS) && ReadFloat(View, FS.DecimalSeparator, Result)) {
-            Value = Negative ? -Result : Result;
+            Value = WithSign(Result, Negative);
             return true;
         }
         TCleanText Text(S);
