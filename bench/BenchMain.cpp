@@ -100,11 +100,14 @@ void Compare(std::string Operation, std::string Anchor, int Items)
 
 int main(int argc, char** argv)
 {
-    // Nine repetitions, aggregates shown, unless the command line says otherwise: the ratios are
-    // of medians.
+    // Nine repetitions, interleaved, aggregates shown, unless the command line says otherwise:
+    // the ratios are of medians.
     std::vector<char*> Args(argv, argv + argc);
     static char Repetitions[] = "--benchmark_repetitions=9";
     static char AggregatesOnly[] = "--benchmark_display_aggregates_only=true";
+    // Repetitions of different benchmarks interleaved, so that a change in the machine's load
+    // falls on operation and anchor alike.
+    static char Interleaved[] = "--benchmark_enable_random_interleaving=true";
     const auto Given = [&](const char* Flag) {
         return std::any_of(Args.begin(), Args.end(), [&](const char* A) {
             return std::strncmp(A, Flag, std::strlen(Flag)) == 0;
@@ -114,6 +117,8 @@ int main(int argc, char** argv)
         Args.insert(Args.begin() + 1, Repetitions);
     if (!Given("--benchmark_display_aggregates_only"))
         Args.insert(Args.begin() + 1, AggregatesOnly);
+    if (!Given("--benchmark_enable_random_interleaving"))
+        Args.insert(Args.begin() + 1, Interleaved);
     int Count = static_cast<int>(Args.size());
     benchmark::Initialize(&Count, Args.data());
     if (benchmark::ReportUnrecognizedArguments(Count, Args.data()))

@@ -385,9 +385,10 @@ namespace {
 
 // Rounds (High + X0 / 2^64) * 2^Exp, High with its top bit set or the next one, to Bits bits;
 // false when the part below the last bit lies within Margin / 2^64 of a unit of one half.
-[[gnu::always_inline]] inline bool RoundProduct(u128 High, std::uint64_t X0, int Exp, int Bits,
-                                                std::uint64_t Margin, std::uint64_t& Mantissa,
-                                                int& Exponent)
+template <int Bits> [[gnu::always_inline]] inline bool RoundProduct(u128 High, std::uint64_t X0,
+                                                                    int Exp, std::uint64_t Margin,
+                                                                    std::uint64_t& Mantissa,
+                                                                    int& Exponent)
 {
     if (!(High >> 127)) {
         High = (High << 1) | (X0 >> 63);
@@ -414,8 +415,8 @@ namespace {
 
 } // namespace
 
-bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Mantissa,
-                   int& Exponent)
+template <int Bits>
+bool NearestBinary(std::uint64_t Digits, int Power, std::uint64_t& Mantissa, int& Exponent)
 {
     constexpr int MaxPower = 4900;
     if (Digits == 0 || Power < -MaxPower || Power > MaxPower)
@@ -431,13 +432,16 @@ bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Man
     // 2^64 to High, under 2^55 of the 2^64 units of the part below the last bit. Unless the top
     // bit might still change, that part then only needs to keep clear of one half by as much.
     if (Bits <= 53 && ((Upper >> 127) || !((Upper + (u128{1} << 65)) >> 127)) &&
-        RoundProduct(Upper, 0, Exp, Bits, std::uint64_t{1} << 56, Mantissa, Exponent))
+        RoundProduct<Bits>(Upper, 0, Exp, std::uint64_t{1} << 56, Mantissa, Exponent))
         return true;
     const u128 Low = u128{W} * static_cast<std::uint64_t>(P.Mantissa);
     const u128 High = Upper + (Low >> 64);
     // The approximation of the power is within about 2^-60 of a unit of the result.
-    return RoundProduct(High, static_cast<std::uint64_t>(Low), Exp, Bits, 1024, Mantissa, Exponent);
+    return RoundProduct<Bits>(High, static_cast<std::uint64_t>(Low), Exp, 1024, Mantissa, Exponent);
 }
+
+template bool NearestBinary<53>(std::uint64_t, int, std::uint64_t&, int&);
+template bool NearestBinary<64>(std::uint64_t, int, std::uint64_t&, int&);
 
 bool AppendFixed(TShortText& Out, const TDecimal18& Value, int Decimals, int Significant,
                  QChar DecimalSeparator)

@@ -27,8 +27,10 @@ TDecimal18 DecimalExpansion(Extended Value);
 // when that rounding is not certain from a 128-bit approximation of the power (the value lies
 // within about 2^-60 of a unit of a halfway point, exact ties included) or the power is beyond
 // +-4900; the caller then reads the text exactly.
-bool NearestBinary(std::uint64_t Digits, int Power, int Bits, std::uint64_t& Mantissa,
-                   int& Exponent);
+template <int Bits>
+bool NearestBinary(std::uint64_t Digits, int Power, std::uint64_t& Mantissa, int& Exponent);
+extern template bool NearestBinary<53>(std::uint64_t, int, std::uint64_t&, int&);
+extern template bool NearestBinary<64>(std::uint64_t, int, std::uint64_t&, int&);
 
 // A short text of UTF-16 code units built on the stack; every writer fits in it.
 struct TShortText {

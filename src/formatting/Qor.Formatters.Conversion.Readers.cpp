@@ -225,6 +225,12 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
 [[gnu::always_inline]] inline const char16_t* ScanDigits(const char16_t* P, const char16_t* End,
                                                          std::uint64_t& W)
 {
+    // A single digit, as before the separator of exponent notation, needs no wide step.
+    if (End - P >= 2 && !IsDigit(P[1])) {
+        if (IsDigit(P[0]))
+            W = W * 10 + (*P++ - u'0');
+        return P;
+    }
     while (End - P >= 8) {
         // Eight units narrowed to bytes (anything above 0xFF becomes 0xFF, not a digit).
         const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
@@ -369,8 +375,8 @@ template <typename T>
                                       : Digits / Kind::Power(static_cast<int>(-Number.Exponent));
     } else if (!Number.Inexact && Number.Exponent >= std::numeric_limits<int>::min() &&
                Number.Exponent <= std::numeric_limits<int>::max() &&
-               NearestBinary(Number.Digits, static_cast<int>(Number.Exponent), Kind::Bits, Mantissa,
-                             Exponent) &&
+               NearestBinary<Kind::Bits>(Number.Digits, static_cast<int>(Number.Exponent), Mantissa,
+                                         Exponent) &&
                Kind::Compose(Mantissa, Exponent, Result)) {
         // The rounding was certain and the value is normal.
     } else if (!Kind::Slow(AsciiNumber(S, Separator).data(), Result)) {
