@@ -233,20 +233,22 @@ constexpr TPowerApprox ComputePowerOfTen(int S)
     return {M, P.Exp + R + 64 - Lz};
 }
 
-// Every power a Double needs, worked out once at compile time: the same values, one load.
+// Every power a Double needs, worked out once at compile time: the same values, one load. The
+// upper halves, lower halves and exponents lie apart, since a Double mostly needs only the first.
 constexpr int NearPower = 360;
-struct TPowerEntry {
-    std::uint64_t Hi;
-    std::uint64_t Lo;
-    int Exp;
+struct TNearPowers {
+    std::array<std::uint64_t, 2 * NearPower + 1> Hi;
+    std::array<std::uint64_t, 2 * NearPower + 1> Lo;
+    std::array<std::int16_t, 2 * NearPower + 1> Exp;
 };
-constexpr auto NearPowers = [] {
-    std::array<TPowerEntry, 2 * NearPower + 1> T{};
+constexpr TNearPowers NearPowers = [] {
+    TNearPowers T{};
     for (int S = -NearPower; S <= NearPower; ++S) {
         const TPowerApprox P = ComputePowerOfTen(S);
-        T[static_cast<std::size_t>(S + NearPower)] = {static_cast<std::uint64_t>(P.Mantissa >> 64),
-                                                      static_cast<std::uint64_t>(P.Mantissa),
-                                                      P.Exp};
+        const auto I = static_cast<std::size_t>(S + NearPower);
+        T.Hi[I] = static_cast<std::uint64_t>(P.Mantissa >> 64);
+        T.Lo[I] = static_cast<std::uint64_t>(P.Mantissa);
+        T.Exp[I] = static_cast<std::int16_t>(P.Exp);
     }
     return T;
 }();
@@ -254,8 +256,8 @@ constexpr auto NearPowers = [] {
 [[gnu::always_inline]] inline TPowerApprox PowerOfTen(int S)
 {
     if (S >= -NearPower && S <= NearPower) {
-        const TPowerEntry& E = NearPowers[static_cast<std::size_t>(S + NearPower)];
-        return {(u128{E.Hi} << 64) | E.Lo, E.Exp};
+        const auto I = static_cast<std::size_t>(S + NearPower);
+        return {(u128{NearPowers.Hi[I]} << 64) | NearPowers.Lo[I], NearPowers.Exp[I]};
     }
     return ComputePowerOfTen(S);
 }
@@ -390,21 +392,29 @@ template <int Bits> [[gnu::always_inline]] inline bool RoundProduct(u128 High, s
                                                                     std::uint64_t& Mantissa,
                                                                     int& Exponent)
 {
-    if (!(High >> 127)) {
-        High = (High << 1) | (X0 >> 63);
-        --Exp;
-    }
+    // Normalising and rounding go either way at random, so neither takes a branch.
+    const auto Shift = static_cast<unsigned>(1 - (High >> 127));
+    High = (High << Shift) | ((X0 >> 63) & Shift);
+    Exp -= static_cast<int>(Shift);
     const auto Top = static_cast<std::uint64_t>(High >> 64); // the first 64 bits
     const auto Next = static_cast<std::uint64_t>(High);      // the 64 after them
-    const int Drop = 64 - Bits;                              // bits of Top below the mantissa
-    std::uint64_t M = Drop ? Top >> Drop : Top;
-    // The part below the mantissa's last bit as a binary fraction of 64 bits.
-    const std::uint64_t Fraction = Drop ? (Top << (64 - Drop)) | (Next >> Drop) : Next;
+    constexpr int Drop = 64 - Bits;                          // bits of Top below the mantissa
+    std::uint64_t M;
+    std::uint64_t Fraction; // the part below the mantissa's last bit, in 2^-64 units
+    if constexpr (Drop > 0) {
+        M = Top >> Drop;
+        Fraction = (Top << (64 - Drop)) | (Next >> Drop);
+    } else {
+        M = Top;
+        Fraction = Next;
+    }
     constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    if ((Fraction > Half ? Fraction - Half : Half - Fraction) <= Margin)
+    const bool Up = Fraction > Half;
+    if ((Up ? Fraction - Half : Half - Fraction) <= Margin)
         return false;
     Exp += 64 + Drop;
-    if (Fraction > Half && ++M == (Bits == 64 ? 0 : std::uint64_t{1} << Bits)) {
+    M += Up;
+    if (M == (Bits == 64 ? 0 : std::uint64_t{1} << Bits)) { // carried out of the top bit
         M = std::uint64_t{1} << (Bits - 1);
         ++Exp;
     }
@@ -431,7 +441,7 @@ bool NearestBinary(std::uint64_t Digits, int Power, std::uint64_t& Mantissa, int
     // For a Double the upper half of the power mostly settles it: the lower half adds less than
     // 2^64 to High, under 2^55 of the 2^64 units of the part below the last bit. Unless the top
     // bit might still change, that part then only needs to keep clear of one half by as much.
-    if (Bits <= 53 && ((Upper >> 127) || !((Upper + (u128{1} << 65)) >> 127)) &&
+    if (Bits <= 53 && ((Upper + (u128{1} << 65)) >> 127) == (Upper >> 127) &&
         RoundProduct<Bits>(Upper, 0, Exp, std::uint64_t{1} << 56, Mantissa, Exponent))
         return true;
     const u128 Low = u128{W} * static_cast<std::uint64_t>(P.Mantissa);

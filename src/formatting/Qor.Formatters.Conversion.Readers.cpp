@@ -177,7 +177,7 @@ template <> struct TReadKind<Extended> {
 struct TNumberText {
     bool Negative = false;
     std::uint64_t Digits = 0;  // the first 19 significant digits
-    int DigitCount = 0;        // significant digits in Digits
+    int DigitCount = 0;        // significant digits in Digits, when read one by one
     bool Inexact = false;      // a non-zero digit beyond those 19
     std::int64_t Exponent = 0; // the value is Digits * 10^Exponent (when not Inexact)
 };
@@ -308,9 +308,13 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
     std::int64_t Exp = 0;
     if (P != End && (*P == u'e' || *P == u'E')) {
         ++P;
+        // Exponent signs come in no order: no branch on them.
         bool ExpNegative = false;
-        if (P != End && (*P == u'+' || *P == u'-'))
-            ExpNegative = *P++ == u'-';
+        if (P != End) {
+            const char16_t C = *P;
+            ExpNegative = C == u'-';
+            P += ExpNegative | (C == u'+');
+        }
         const char16_t* const ExpStart = P;
         unsigned D;
         for (; P != End && (D = unsigned{*P} - u'0') <= 9; ++P) {
@@ -437,25 +441,16 @@ bool IsNumberChar(char16_t C)
            !IsNumberChar(Decimal) && !IsNumberChar(Thousand) && Thousand != Decimal;
 }
 
-template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSettings& FS)
+// The reading of a text that needs the clean-up first; kept out of the plain path's way.
+template <typename T>
+[[gnu::noinline]] bool TryCleanedFloat(const QString& S, T& Value, const TFormatSettings& FS)
 {
-    Value = 0;
     try {
-        // Most texts need no clean-up: read them as they are.
-        const QStringView Whole(S);
-        const char16_t* const P = Whole.utf16();
-        const qsizetype N = Whole.size();
-        bool Negative = N > 1 && ((P[0] == u'-') & (IsDigit(P[1]) | (P[1] == FS.DecimalSeparator)));
-        const QStringView View(P + Negative, N - Negative);
-        T Result;
-        if (IsPlain(View, FS) && ReadFloat(View, FS.DecimalSeparator, Result)) {
-            Value = WithSign(Result, Negative);
-            return true;
-        }
         TCleanText Text(S);
-        Negative = false;
+        bool Negative = false;
         if (!CleanNumberText(Text, FS, false, Negative))
             return false;
+        T Result;
         if (!ReadFloat(Text.View(), FS.DecimalSeparator, Result))
             return false;
         Value = Negative ? -Result : Result;
@@ -464,6 +459,29 @@ template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSet
         Value = 0;
         return false;
     }
+}
+
+template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSettings& FS)
+{
+    Value = 0;
+    // Most texts need no clean-up: read them as they are.
+    const QStringView Whole(S);
+    const char16_t* const P = Whole.utf16();
+    const qsizetype N = Whole.size();
+    const bool Negative =
+        N > 1 && ((P[0] == u'-') & (IsDigit(P[1]) | (P[1] == FS.DecimalSeparator)));
+    const QStringView View(P + Negative, N - Negative);
+    try {
+        T Result;
+        if (IsPlain(View, FS) && ReadFloat(View, FS.DecimalSeparator, Result)) {
+            Value = WithSign(Result, Negative);
+            return true;
+        }
+    } catch (...) { // a long text's copy for the C library found no memory
+        Value = 0;
+        return false;
+    }
+    return TryCleanedFloat(S, Value, FS);
 }
 
 // ---- currency --------------------------------------------------------------------------------
