@@ -25,8 +25,8 @@ TDecimal18 DecimalExpansion(Extended Value);
 // The binary value nearest to Digits * 10^Power with Bits (53 or 64) significant bits, as
 // Mantissa * 2^Exponent with bit Bits - 1 of Mantissa set. Digits must not be zero. Returns false
 // when that rounding is not certain from a 128-bit approximation of the power (the value lies
-// within about 2^-60 of a unit of a halfway point, exact ties included) or the power is beyond
-// +-4900; the caller then reads the text exactly.
+// within 2^-54 of a unit of a halfway point, exact ties included) or the power is beyond +-4900;
+// the caller then reads the text exactly.
 template <int Bits>
 bool NearestBinary(std::uint64_t Digits, int Power, std::uint64_t& Mantissa, int& Exponent);
 extern template bool NearestBinary<53>(std::uint64_t, int, std::uint64_t&, int&);
