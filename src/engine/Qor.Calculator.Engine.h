@@ -46,9 +46,6 @@ struct TFormatSettings;
 // A decimal digit, 0 to 9: the argument of InputDigit.
 using TQorZeroToNine = std::uint8_t;
 
-// Raised with the sender and, by reference, the language; a handler may change it.
-using TQorLanguageChangeEvent = std::function<void(TObject* Sender, TQorLanguage& Language)>;
-
 class TQorCalcEngine : public TQorBaseClass {
 public:
     // Display "0", both stacks and the history empty, 4 decimals, radians, Precedence and

@@ -2,6 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+
+class TObject;
 
 enum TQorLanguage : std::uint8_t {
     elEnglishInt, // International English: the fallback language of every table
@@ -25,3 +28,6 @@ inline constexpr int QorLanguageCount = elUSER + 1;
 
 // The language a component starts in and a lookup without a language uses.
 inline TQorLanguage DefaultLanguage = elEnglishInt;
+
+// Raised with the sender and, by reference, the language; a handler may change it.
+using TQorLanguageChangeEvent = std::function<void(TObject* Sender, TQorLanguage& Language)>;
