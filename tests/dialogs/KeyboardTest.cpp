@@ -210,6 +210,22 @@ TEST_P(SpinnerFocused, DigitsGoToTheSpinnerOtherKeysToBoth)
     EXPECT_EQ(Shown(), QStringLiteral("0")) << "Delete clears the entry, never the spinner";
 }
 
+// A key that reaches the spinner also passes the spinner's parents, the panel and the dialog: the
+// calculator still takes it once.
+TEST_P(SpinnerFocused, KeyActsOnTheCalculatorOnce)
+{
+    Open(GetParam());
+    QTest::keyClicks(Form->CalcPanel, QStringLiteral("1234"));
+    Form->DPSpin->setFocus();
+    QTest::keyClick(Form->DPSpin, Qt::Key_Backspace);
+    EXPECT_EQ(Shown(), QStringLiteral("123"));
+    // The same Backspace emptied the spinner's selected text: 0 decimals from now on.
+    EXPECT_EQ(Form->CalcEngine->DecimalPlaces(), 0);
+    QTest::keyClicks(Form->DPSpin, QStringLiteral("*"));
+    ClickKeys(*Form, QStringLiteral("TwoBtn EqualsBtn"));
+    EXPECT_EQ(Shown(), QStringLiteral("246"));
+}
+
 INSTANTIATE_TEST_SUITE_P(BothDialogs, SpinnerFocused, testing::Values(dkStandard, dkScientific),
                          [](const auto& Info) { return std::string(DialogName(Info.param)); });
 
