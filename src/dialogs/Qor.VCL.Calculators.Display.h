@@ -1,0 +1,29 @@
+// The value and memory displays of the calculator dialogs: a panel with a lowered bevel that
+// shows one line of text right-aligned. A text wider than the panel is drawn in a smaller font
+// rather than cut, and every new text is announced to assistive technology.
+#pragma once
+
+#include <QLabel>
+
+class TQorCalcDisplay : public QLabel {
+    Q_OBJECT
+
+public:
+    explicit TQorCalcDisplay(QWidget* Parent = nullptr);
+
+    // The caption; also the accessible name, announced when it changes.
+    QString Caption() const { return text(); }
+    void SetCaption(const QString& Value);
+
+    // The point size (in pixels) the text is drawn at: the font's own, or smaller when the text
+    // would not fit otherwise.
+    qreal FittedPixelSize() const;
+
+Q_SIGNALS:
+    // The caption changed through SetCaption; it was announced as the new accessible name.
+    void CaptionChanged(const QString& Caption);
+
+protected:
+    void paintEvent(QPaintEvent* Event) override;
+    bool event(QEvent* Event) override;
+};

@@ -1,0 +1,214 @@
+// What the standard and the scientific calculator dialog have in common: the keypad panel with its
+// 44 keys, the two displays, the decimal-places spinner, the dialog's own engine and the handlers
+// that translate clicks and keys into engine operations. The dialog computes nothing itself: every
+// key calls exactly one engine operation, and the engine's change events drive the displays.
+//
+// The two dialogs add their own layout (RedrawCalc) and, for the scientific one, three keys.
+#pragma once
+
+#include "Qor.VCL.Calculators.Controls.h"
+
+#include <QDialog>
+#include <QString>
+
+#include <cstdint>
+
+class QAbstractButton;
+class QFrame;
+class TQorCalcDisplay;
+class TQorCalcEngine;
+class TQorSpeedButton;
+class TQorSpinEdit;
+class TObject;
+class Exception;
+enum TQorLanguage : std::uint8_t;
+
+class TQorCustomCalcForm : public QDialog {
+    Q_OBJECT
+
+public:
+    ~TQorCustomCalcForm() override;
+
+    // The keypad panel: fills the client area and is the parent of every other control.
+    QFrame* CalcPanel = nullptr;
+
+    TQorSpeedButton* ZeroBtn = nullptr;
+    TQorSpeedButton* PointBtn = nullptr;
+    TQorSpeedButton* ChangeSignBtn = nullptr;
+    TQorSpeedButton* OneBtn = nullptr;
+    TQorSpeedButton* TwoBtn = nullptr;
+    TQorSpeedButton* ThreeBtn = nullptr;
+    TQorSpeedButton* FourBtn = nullptr;
+    TQorSpeedButton* FiveBtn = nullptr;
+    TQorSpeedButton* SixBtn = nullptr;
+    TQorSpeedButton* SevenBtn = nullptr;
+    TQorSpeedButton* EightBtn = nullptr;
+    TQorSpeedButton* NineBtn = nullptr;
+    TQorSpeedButton* EqualsBtn = nullptr;
+    TQorSpeedButton* SubtractBtn = nullptr;
+    TQorSpeedButton* AddBtn = nullptr;
+    TQorSpeedButton* DivideBtn = nullptr;
+    TQorSpeedButton* MultiplyBtn = nullptr;
+    TQorSpeedButton* LeftBracketBtn = nullptr;
+    TQorSpeedButton* RightBracketBtn = nullptr;
+    TQorSpeedButton* AllClearBtn = nullptr;
+    TQorSpeedButton* ClearBtn = nullptr;
+    TQorSpeedButton* MemoryClearBtn = nullptr;
+    TQorSpeedButton* MemoryAddBtn = nullptr;
+    TQorSpeedButton* MemorySubtractBtn = nullptr;
+    TQorSpeedButton* MemoryRecallBtn = nullptr;
+    TQorSpeedButton* PowerBtn = nullptr;
+    TQorSpeedButton* PiBtn = nullptr;
+    TQorSpeedButton* EBtn = nullptr;
+    TQorSpeedButton* SquareBtn = nullptr;
+    TQorSpeedButton* SqRootBtn = nullptr;
+    TQorSpeedButton* InvertBtn = nullptr;
+    TQorSpeedButton* LogBtn = nullptr;
+    TQorSpeedButton* LNBtn = nullptr;
+    TQorSpeedButton* ExitBtn = nullptr;
+    TQorSpeedButton* CopyBtn = nullptr;
+    TQorSpeedButton* PasteBtn = nullptr;
+    TQorSpeedButton* SinBtn = nullptr;
+    TQorSpeedButton* CosBtn = nullptr;
+    TQorSpeedButton* TanBtn = nullptr;
+    TQorSpeedButton* InvBtn = nullptr;
+    TQorSpeedButton* CancelBtn = nullptr;
+    TQorSpeedButton* BackSpaceBtn = nullptr;
+    TQorSpeedButton* RadBtn = nullptr;
+    TQorSpeedButton* PercentBtn = nullptr;
+
+    // The engine's display text and memory text; their caption is the label's text.
+    TQorCalcDisplay* ValueDisplay = nullptr;
+    TQorCalcDisplay* MemoryDisplay = nullptr;
+    // Number of decimal places, 0 to 100.
+    TQorSpinEdit* DPSpin = nullptr;
+
+    // The dialog's own engine: created with the dialog, freed with it.
+    TQorCalcEngine* CalcEngine = nullptr;
+    // True once the dialog was left through the cancel key; False after construction and after
+    // any other way out (exit key, bare panel, close box, Ctrl+X).
+    bool Cancelled = false;
+
+    // Writes every caption and hint that has a text of the calculator table, in the engine's
+    // language; also the accessible names and descriptions that follow from them.
+    virtual void UpdateLanguage();
+    // Keeps the window above all others (True) or not; applied at once while it is shown,
+    // without moving, resizing or activating it.
+    void StayOnTop(bool Value);
+    // Lays the keys out and sizes the window.
+    virtual void RedrawCalc() = 0;
+
+    // Click handlers: each calls exactly its engine operation.
+    void ZeroBtnClick();
+    void PointBtnClick();
+    void ChangeSignBtnClick();
+    void OneBtnClick();
+    void TwoBtnClick();
+    void ThreeBtnClick();
+    void FourBtnClick();
+    void FiveBtnClick();
+    void SixBtnClick();
+    void SevenBtnClick();
+    void EightBtnClick();
+    void NineBtnClick();
+    void EqualsBtnClick();
+    void SubtractBtnClick();
+    void AddBtnClick();
+    void DivideBtnClick();
+    void MultiplyBtnClick();
+    void LeftBracketBtnClick();
+    void RightBracketBtnClick();
+    void AllClearBtnClick();
+    void ClearBtnClick();
+    void MemoryClearBtnClick();
+    void MemoryAddBtnClick();
+    void MemorySubtractBtnClick();
+    void MemoryRecallBtnClick();
+    void PowerBtnClick();
+    void PiBtnClick();
+    void EBtnClick();
+    void SquareBtnClick();
+    void SqRootBtnClick();
+    void InvertBtnClick();
+    void LogBtnClick();
+    void LNBtnClick();
+    // Cancelled := False, then closes the dialog.
+    void ExitBtnClick();
+    // Puts the value display's text, exactly as shown, on the clipboard as plain text.
+    void CopyBtnClick();
+    // Hands the clipboard's plain text to the engine's InputString; nothing without text.
+    void PasteBtnClick();
+    void SinBtnClick();
+    void CosBtnClick();
+    void TanBtnClick();
+    void InvBtnClick();
+    // Cancelled := True, then closes the dialog.
+    void CancelBtnClick();
+    void BackSpaceBtnClick();
+    // ToggleAngleMode, then the key shows the new mode's abbreviation.
+    void RadBtnClick();
+    void PercentBtnClick();
+
+    // The decimal-places spinner's text changed: the engine takes the new number and both
+    // displays show it at once. Nothing without an engine.
+    void DPSpinChange(TObject* Sender);
+    // A mouse button went down on a key, a display or the panel: the panel takes the focus, so
+    // that the keyboard acts on the calculator again.
+    void EqualsBtnMouseDown();
+
+    // The key preview: key codes with modifiers (Key set to 0 consumes the key) and typed
+    // characters (never changed).
+    void FormKeyDown(TObject* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift);
+    void FormKeyPress(TObject* Sender, QChar& Key);
+
+protected:
+    explicit TQorCustomCalcForm(QWidget* Parent);
+
+    // The set-up that needs the derived dialog complete: the engine, its handlers, the decimal
+    // separator key, the spinner, RedrawCalc and UpdateLanguage. Called by the derived
+    // constructors once their own keys exist.
+    void FormCreate();
+    // Unhooks and frees the engine.
+    void FormDestroy();
+    // Applies StayOnTop when the window is shown.
+    void FormShow();
+
+    // The engine's change events.
+    void EngineDisplayChanged(TObject* Sender);
+    void EngineMemoryChanged(TObject* Sender);
+    void EngineDecimalPlacesChanged(TObject* Sender);
+    void EngineLanguageChanged(TObject* Sender, TQorLanguage& Language);
+
+    // Moves the window into or out of the topmost band while it is shown.
+    void ApplyStayOnTop();
+
+    // A new key on CalcPanel with its object name, the design hint as tool tip and the mouse-down
+    // handler; Click runs under the dialog's error guard.
+    TQorSpeedButton* NewKey(const char* Name, void (TQorCustomCalcForm::*Click)());
+    // The widget of a control, or null where this dialog has none (the window is the dialog).
+    virtual QWidget* Control(TQorCalcControl Which) const;
+    // Whether this is the scientific dialog, for the keyboard tables.
+    virtual bool IsScientific() const = 0;
+    // Places a key or the spinner in design pixels.
+    static void Place(QWidget* Control, int Left, int Top, int Width, int Height);
+    // Runs one engine operation; an error that the operation raises to its caller (a memory key
+    // whose result overflows) is shown like every other calculation error, since an exception
+    // must not leave a Qt slot.
+    template <typename F> void Guard(F&& Operation);
+    void ShowEngineError(const Exception& E);
+
+    // Accessible name of a picture key: its hint, since it has no caption.
+    void SyncAccessibleNames();
+
+    void showEvent(QShowEvent* Event) override;
+    bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+    bool FStayOnTop = false;
+
+private:
+    // Installs the key preview on W and every widget below it.
+    void WatchChildren(QWidget* W);
+    // Clicks a key the way the mouse does, also when it is hidden.
+    void ClickKey(TQorCalcControl Which);
+    bool FPanelPressed = false;
+};
