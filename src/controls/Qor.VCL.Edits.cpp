@@ -1,0 +1,610 @@
+#include "Qor.VCL.Edits.h"
+
+#include "Qor.Formatters.Components.h"
+#include "Qor.Platform.FormatSettings.h"
+#include "Qor.Resources.Globals.h"
+#include "Qor.VCL.UICtrls.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMimeData>
+#include <QPointer>
+
+TQorBaseEdit::TQorBaseEdit(QWidget* parent) : QLineEdit(parent), TComponent(nullptr)
+{
+    connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
+}
+
+TQorBaseEdit::~TQorBaseEdit()
+{
+    // Nothing may call back into a half-destroyed edit.
+    disconnect(this, &QLineEdit::textChanged, this, nullptr);
+    SetFormatter(nullptr);
+    SetUICtrl(nullptr);
+}
+
+// ---- Links
+// ---------------------------------------------------------------------------------------
+
+void TQorBaseEdit::SetFormatter(TQorFormatter* Value)
+{
+    if (FFormatter == Value)
+        return;
+    if (FFormatter != nullptr) {
+        FFormatter->UnregisterForNotification(this);
+        RemoveFreeNotification(FFormatter);
+    }
+    FFormatter = Value;
+    if (FFormatter != nullptr) {
+        FFormatter->RegisterForNotification(this);
+        FreeNotification(FFormatter);
+    }
+    DisplayText();
+}
+
+void TQorBaseEdit::SetUICtrl(TQorUICtrl* Value)
+{
+    if (FUICtrl == Value)
+        return;
+    if (FUICtrl != nullptr) {
+        FUICtrl->UnregisterForNotification(this);
+        RemoveFreeNotification(FUICtrl);
+    }
+    FUICtrl = Value;
+    if (FUICtrl != nullptr) {
+        FUICtrl->RegisterForNotification(this);
+        FreeNotification(FUICtrl);
+    }
+    RefreshColors();
+}
+
+void TQorBaseEdit::NotifierFreed(TQorBaseComponent* Sender)
+{
+    // The notifier is being destroyed: compare it, never call it.
+    if (FFormatter != nullptr && static_cast<TQorBaseComponent*>(FFormatter) == Sender) {
+        FFormatter = nullptr;
+        DisplayText();
+    }
+    if (FUICtrl != nullptr && static_cast<TQorBaseComponent*>(FUICtrl) == Sender) {
+        FUICtrl = nullptr;
+        RefreshColors();
+    }
+}
+
+void TQorBaseEdit::NotifierChanged(TQorBaseComponent* Sender)
+{
+    if (FFormatter != nullptr && static_cast<TQorBaseComponent*>(FFormatter) == Sender)
+        DisplayText();
+    if (FUICtrl != nullptr && static_cast<TQorBaseComponent*>(FUICtrl) == Sender)
+        RefreshColors();
+}
+
+void TQorBaseEdit::Notification(TComponent* AComponent, TOperation Operation)
+{
+    TComponent::Notification(AComponent, Operation);
+    if (Operation != opRemove)
+        return;
+    // The component is gone already: drop the link without unregistering from it.
+    if (FFormatter != nullptr && static_cast<TComponent*>(FFormatter) == AComponent) {
+        FFormatter = nullptr;
+        DisplayText();
+    }
+    if (FUICtrl != nullptr && static_cast<TComponent*>(FUICtrl) == AComponent) {
+        FUICtrl = nullptr;
+        RefreshColors();
+    }
+}
+
+// ---- Text and value
+// ------------------------------------------------------------------------------
+
+void TQorBaseEdit::DisplayText()
+{
+    if (FNull) {
+        if (FFormatter != nullptr && FFormatter->NullSettings()->Active())
+            setText(FFormatter->NullSettings()->NullStr());
+        else
+            setText(GetGlobalText(egtEmpty));
+        return;
+    }
+    ValueToText();
+    setText(FStrValue);
+}
+
+void TQorBaseEdit::UpdateValue()
+{
+    if (FNull)
+        return;
+    FStrValue = text();
+    TextToValue();
+}
+
+QString TQorBaseEdit::Text() const
+{
+    FStrValue = text();
+    return FNull ? QString() : FStrValue;
+}
+
+void TQorBaseEdit::SetText(const QString& Value)
+{
+    if (!FNull && Value == text())
+        return;
+    setText(Value);
+    FStrValue = Value;
+    if (FNull)
+        ChangeNull(false, false);
+    UpdateValue();
+    DisplayText();
+}
+
+QVariant TQorBaseEdit::AsVariant() const
+{
+    return FNull ? QVariant() : QVariant(Text());
+}
+
+void TQorBaseEdit::SetAsVariant(const QVariant& Value)
+{
+    if (Value.isNull())
+        SetNull(true);
+    else
+        SetText(Value.toString());
+}
+
+void TQorBaseEdit::TextChanged()
+{
+    if (!FOnChange)
+        return;
+    UpdateValue();
+    FOnChange(this);
+}
+
+// ---- Null state
+// ----------------------------------------------------------------------------------
+
+void TQorBaseEdit::SetNull(bool Value)
+{
+    if (FNull != Value)
+        ChangeNull(Value, true);
+}
+
+void TQorBaseEdit::ChangeNull(bool Value, bool Redisplay)
+{
+    FNull = Value;
+    if (!FReadOnly)
+        setModified(true);
+    if (Redisplay)
+        DisplayText();
+    if (!IsLoading() && FOnNullChange)
+        FOnNullChange(this);
+}
+
+void TQorBaseEdit::Clear()
+{
+    if (!FNull)
+        ChangeNull(true, false);
+    setText(QString());
+}
+
+void TQorBaseEdit::PrepareInsert()
+{
+    if (!FNull)
+        return;
+    ChangeNull(false, false);
+    setText(QString());
+}
+
+// ---- States and colours ------------------------------------------------------------------------
+
+void TQorBaseEdit::SetReadOnly(bool Value)
+{
+    if (FReadOnly == Value)
+        return;
+    FReadOnly = Value;
+    setReadOnly(Value);
+    RefreshColors();
+    if (FOnReadOnlyChange)
+        FOnReadOnlyChange(this);
+}
+
+void TQorBaseEdit::SetColor(TColor Value)
+{
+    if (FColor == Value)
+        return;
+    FColor = Value;
+    RefreshColors();
+}
+
+void TQorBaseEdit::SetAllowAllChars(bool Value)
+{
+    FAllowAllChars = Value;
+}
+
+void TQorBaseEdit::SetHint(const QString& Value)
+{
+    setToolTip(Value);
+    setAccessibleDescription(Value);
+}
+
+void TQorBaseEdit::RefreshColors()
+{
+    if (FUICtrl == nullptr || !FUICtrl->ColorSettings()->Active()) {
+        ShowColor(FColor);
+        if (FNumeric)
+            SetPaletteColor(QPalette::Text, clWindowText);
+        return;
+    }
+    auto* Colors = FUICtrl->ColorSettings();
+    ShowColor(Colors->GetColor(hasFocus(), FMouseOver, FReadOnly, isEnabled()));
+    if (FNumeric)
+        SetPaletteColor(QPalette::Text, Colors->GetFontColor(FSign));
+}
+
+void TQorBaseEdit::ShowColor(TColor Background)
+{
+    FColorShowing = Background;
+    SetPaletteColor(QPalette::Base, Background);
+}
+
+void TQorBaseEdit::SetPaletteColor(QPalette::ColorRole Role, TColor Value)
+{
+    // System colours come from the application's palette; clDefault keeps the widget's own.
+    QColor Wanted = ColorToQColor(Value, QGuiApplication::palette());
+    if (!Wanted.isValid())
+        Wanted = QGuiApplication::palette().color(Role);
+    const QPalette Current = palette();
+    if (Current.color(QPalette::Active, Role) == Wanted &&
+        Current.color(QPalette::Inactive, Role) == Wanted &&
+        Current.color(QPalette::Disabled, Role) == Wanted)
+        return;
+    QPalette P = Current;
+    P.setColor(Role, Wanted);
+    setPalette(P);
+}
+
+void TQorBaseEdit::ApplySign(int Value)
+{
+    FSign = Value;
+    if (FSign == FPrevSign)
+        return;
+    RefreshColors();
+    FPrevSign = Value;
+    if (!IsLoading() && FOnSignChange)
+        FOnSignChange(this);
+}
+
+// ---- Input settings --------------------------------------------------------------------------
+
+TQorEditInputOptions TQorBaseEdit::InputOptions() const
+{
+    TQorEditInputOptions Options;
+    if (FUICtrl == nullptr || !FUICtrl->InputSettings()->Active())
+        return Options;
+    const auto* Input = FUICtrl->InputSettings();
+    Options.AllowKbdNull = Input->AllowKbdNull();
+    Options.AllowThousandsSeparators = Input->AllowThousandsSeparators();
+    Options.EnterAsTab = Input->EnterAsTab();
+    Options.EnterDoesExit = Input->EnterDoesExit();
+    Options.EscAsUndo = Input->EscAsUndo();
+    Options.ArrowsAsTab = Input->ArrowsAsTab();
+    Options.AutoThousands = Input->AutoThousands();
+    Options.NumPadDecimal = Input->NumPadDecimal();
+    Options.NegativeToggle = Input->NegativeToggle();
+    return Options;
+}
+
+QChar TQorBaseEdit::ThousandSeparator() const
+{
+    if (FFormatter != nullptr && FFormatter->FormatSettings()->Active())
+        return FFormatter->FormatSettingsRecord().ThousandSeparator;
+    return FormatSettings.ThousandSeparator;
+}
+
+QChar TQorBaseEdit::DecimalSeparator() const
+{
+    if (FFormatter != nullptr && FFormatter->FormatSettings()->Active())
+        return FFormatter->FormatSettingsRecord().DecimalSeparator;
+    return FormatSettings.DecimalSeparator;
+}
+
+// ---- Keys --------------------------------------------------------------------------------------
+
+namespace {
+// The character a key press types, with control characters for Enter, Escape and Ctrl+letter;
+// null for keys that type nothing.
+QChar KeyChar(const QKeyEvent* Event)
+{
+    const int Key = Event->key();
+    const Qt::KeyboardModifiers Mods = Event->modifiers();
+    if (Key == Qt::Key_Return || Key == Qt::Key_Enter)
+        return QChar(13);
+    if (Key == Qt::Key_Escape)
+        return QChar(27);
+    if (Key == Qt::Key_Backspace)
+        return QChar(8);
+    if ((Mods & Qt::ControlModifier) && !(Mods & Qt::AltModifier) && Key >= Qt::Key_A &&
+        Key <= Qt::Key_Z)
+        return QChar(Key - Qt::Key_A + 1);
+    const QString Text = Event->text();
+    if (Text.size() == 1 && !(Mods & Qt::ControlModifier))
+        return Text.at(0);
+    return QChar();
+}
+} // namespace
+
+void TQorBaseEdit::KeyDown(QKeyEvent* Event, bool& Consumed)
+{
+    const Qt::KeyboardModifiers Mods =
+        Event->modifiers() &
+        (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (Mods != Qt::NoModifier || !InputOptions().ArrowsAsTab)
+        return;
+    if (Event->key() == Qt::Key_Up) {
+        Consumed = true;
+        focusPreviousChild();
+    } else if (Event->key() == Qt::Key_Down) {
+        Consumed = true;
+        focusNextChild();
+    }
+}
+
+void TQorBaseEdit::KeyUp(QKeyEvent*)
+{
+}
+
+void TQorBaseEdit::FilterKeyChar(QChar& Key)
+{
+    const TQorEditInputOptions Options = InputOptions();
+    switch (Key.unicode()) {
+    case 13:
+        if (Options.EnterAsTab) {
+            focusNextChild();
+        } else if (Options.EnterDoesExit) {
+            DoExit();
+            selectAll();
+        }
+        Key = QChar();
+        return;
+    case 27:
+        if (Options.EscAsUndo) {
+            undo();
+            Key = QChar();
+        }
+        return;
+    case 14:
+        if (Options.AllowKbdNull && !FReadOnly) {
+            SetNull(true);
+            Key = QChar();
+        }
+        return;
+    default:
+        break;
+    }
+    if (FReadOnly || Key.unicode() < 32)
+        return;
+    if (!AcceptsChar(Key)) {
+        Key = QChar();
+        return;
+    }
+    PrepareInsert();
+}
+
+bool TQorBaseEdit::AcceptsChar(QChar Key) const
+{
+    return FAllowAllChars || Key.unicode() > 31;
+}
+
+void TQorBaseEdit::keyPressEvent(QKeyEvent* Event)
+{
+    QPointer<TQorBaseEdit> Guard(this);
+    bool Consumed = false;
+    KeyDown(Event, Consumed);
+    if (!Guard)
+        return;
+    if (Consumed) {
+        Event->accept();
+        return;
+    }
+    if (Event->matches(QKeySequence::Paste) ||
+        (Event->key() == Qt::Key_Insert && Event->modifiers() == Qt::ShiftModifier)) {
+        PasteFromClipboard();
+        Event->accept();
+        return;
+    }
+    if (Event->matches(QKeySequence::Cut) ||
+        (Event->key() == Qt::Key_Delete && Event->modifiers() == Qt::ShiftModifier)) {
+        CutToClipboard();
+        Event->accept();
+        return;
+    }
+
+    QChar Key = KeyChar(Event);
+    // The keypad's decimal key types the decimal separator of the settings in force.
+    if ((Event->modifiers() & Qt::KeypadModifier) &&
+        (Event->key() == Qt::Key_Period || Event->key() == Qt::Key_Comma) &&
+        InputOptions().NumPadDecimal)
+        Key = DecimalSeparator();
+    if (Key.isNull()) {
+        QLineEdit::keyPressEvent(Event);
+        return;
+    }
+    const QChar Typed = Key;
+    FilterKeyChar(Key);
+    if (!Guard)
+        return;
+    if (Key.isNull()) {
+        Event->accept();
+        return;
+    }
+    if (Key == Typed && (Key.unicode() < 32 || Event->text() == QString(Key)))
+        QLineEdit::keyPressEvent(Event);
+    else if (Key.unicode() >= 32 && !isReadOnly())
+        insert(QString(Key));
+    else
+        QLineEdit::keyPressEvent(Event);
+}
+
+void TQorBaseEdit::keyReleaseEvent(QKeyEvent* Event)
+{
+    QLineEdit::keyReleaseEvent(Event);
+    KeyUp(Event);
+}
+
+// ---- Clipboard
+// -----------------------------------------------------------------------------------
+
+void TQorBaseEdit::PasteFromClipboard()
+{
+    if (!CanPasteOrCut())
+        return;
+    if (QGuiApplication::clipboard()->text().isEmpty())
+        return;
+    PrepareInsert();
+    paste();
+}
+
+void TQorBaseEdit::CutToClipboard()
+{
+    if (!CanPasteOrCut())
+        return;
+    cut();
+}
+
+void TQorBaseEdit::contextMenuEvent(QContextMenuEvent* Event)
+{
+    QMenu* Menu = createStandardContextMenu();
+    Menu->setAttribute(Qt::WA_DeleteOnClose);
+    // Paste and cut go through the checks above, whatever the menu would do itself.
+    for (QAction* Action : Menu->actions()) {
+        if (Action->objectName() == QStringLiteral("edit-paste")) {
+            disconnect(Action, &QAction::triggered, nullptr, nullptr);
+            Action->setEnabled(Action->isEnabled() && CanPasteOrCut());
+            connect(Action, &QAction::triggered, this, &TQorBaseEdit::PasteFromClipboard);
+        } else if (Action->objectName() == QStringLiteral("edit-cut")) {
+            disconnect(Action, &QAction::triggered, nullptr, nullptr);
+            Action->setEnabled(Action->isEnabled() && CanPasteOrCut());
+            connect(Action, &QAction::triggered, this, &TQorBaseEdit::CutToClipboard);
+        }
+    }
+    Menu->popup(Event->globalPos());
+}
+
+void TQorBaseEdit::mouseReleaseEvent(QMouseEvent* Event)
+{
+    // The middle button pastes the selection on X11.
+    if (Event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
+        if (!CanPasteOrCut()) {
+            Event->ignore();
+            return;
+        }
+        PrepareInsert();
+    }
+    QLineEdit::mouseReleaseEvent(Event);
+}
+
+void TQorBaseEdit::dragEnterEvent(QDragEnterEvent* Event)
+{
+    if (!CanPasteOrCut()) {
+        Event->ignore();
+        return;
+    }
+    QLineEdit::dragEnterEvent(Event);
+}
+
+void TQorBaseEdit::dropEvent(QDropEvent* Event)
+{
+    if (!CanPasteOrCut()) {
+        Event->ignore();
+        return;
+    }
+    PrepareInsert();
+    QLineEdit::dropEvent(Event);
+}
+
+// ---- Focus, pointer and enabled state
+// ------------------------------------------------------------
+
+void TQorBaseEdit::focusInEvent(QFocusEvent* Event)
+{
+    QLineEdit::focusInEvent(Event);
+    DoEnter();
+}
+
+void TQorBaseEdit::focusOutEvent(QFocusEvent* Event)
+{
+    QLineEdit::focusOutEvent(Event);
+    // A pop-up (the context menu) takes the focus only for a moment.
+    if (Event->reason() != Qt::PopupFocusReason)
+        DoExit();
+    else
+        RefreshColors();
+}
+
+void TQorBaseEdit::DoEnter()
+{
+    FEnterText = text();
+    RefreshColors();
+}
+
+void TQorBaseEdit::DoExit()
+{
+    if (!FReadOnly) {
+        UpdateValue();
+        DisplayText();
+        if (FEnterText != FStrValue)
+            setModified(true);
+    }
+    RefreshColors();
+}
+
+void TQorBaseEdit::enterEvent(QEnterEvent* Event)
+{
+    QLineEdit::enterEvent(Event);
+    FMouseOver = true;
+    if (FUICtrl != nullptr && FUICtrl->ColorSettings()->ShowHotTracking())
+        RefreshColors();
+}
+
+void TQorBaseEdit::leaveEvent(QEvent* Event)
+{
+    QLineEdit::leaveEvent(Event);
+    FMouseOver = false;
+    if (FUICtrl != nullptr && FUICtrl->ColorSettings()->ShowHotTracking())
+        RefreshColors();
+}
+
+void TQorBaseEdit::changeEvent(QEvent* Event)
+{
+    QLineEdit::changeEvent(Event);
+    if (Event->type() == QEvent::EnabledChange) {
+        RefreshColors();
+        if (FOnEnabledChange)
+            FOnEnabledChange(this);
+    }
+}
+
+// ---- Edges -------------------------------------------------------------------------------------
+
+void TQorBaseEdit::SetRight(int Value)
+{
+    move(Value - width(), y());
+}
+
+int TQorBaseEdit::GetRight() const
+{
+    return x() + width();
+}
+
+void TQorBaseEdit::SetBottom(int Value)
+{
+    move(x(), Value - height());
+}
+
+int TQorBaseEdit::GetBottom() const
+{
+    return y() + height();
+}
