@@ -343,8 +343,9 @@ TEST_F(CalculatorTest, ActiveUISettingsGiveThePanelFontToBothDisplays)
                 Active ? QStringLiteral("DejaVu Sans Mono") : Calc.DisplayFont();
             EXPECT_EQ(Form->ValueDisplay->font().family(), Expected);
             EXPECT_EQ(Form->MemoryDisplay->font().family(), Expected);
-            if (Active)
+            if (Active) {
                 EXPECT_EQ(Form->CalcPanel->font().pixelSize(), 13);
+            }
             DriveWhenShown(Form, [](TQorCustomCalcForm* Dialog) { Press(Dialog, Qt::Key_F10); });
         });
         Calc.Execute();
