@@ -25,8 +25,8 @@ public:
         const QPalette::ColorGroup Group =
             Mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
         const QColor Color = QGuiApplication::palette().color(Group, QPalette::ButtonText);
-        // The base is at most half the width and the arrow fits the height with some air.
-        const qreal Base = std::min(Rect.width() * 0.5, Rect.height() * 1.2);
+        // The base takes at most 60 % of the width and the arrow fits the height with some air.
+        const qreal Base = std::min(Rect.width() * 0.6, Rect.height() * 1.5);
         const qreal Half = Base / 2.0;
         const qreal Rise = Base / 2.0;
         const QPointF C = QRectF(Rect).center();
@@ -100,7 +100,7 @@ TQorSpeedButton::TQorSpeedButton(QWidget* parent) : QToolButton(parent)
     // Every click, ordinary or repeated, reaches the designed event too.
     connect(this, &QAbstractButton::clicked, this, [this] {
         if (FOnClick)
-            FOnClick(nullptr);
+            FOnClick(this);
     });
 }
 
@@ -129,6 +129,18 @@ void TQorSpeedButton::SetRepeatable(bool Value)
     FRepeatable = Value;
     if (!Value)
         StopRepeating();
+}
+
+void TQorSpeedButton::SetCaption(const QString& Value)
+{
+    setText(Value);
+    setAccessibleName(Value);
+}
+
+void TQorSpeedButton::SetHint(const QString& Value)
+{
+    setToolTip(Value);
+    setAccessibleDescription(Value);
 }
 
 void TQorSpeedButton::SetGlyph(const QIcon& Value)
@@ -402,9 +414,9 @@ void TQorSpinButton::BtnClick(TQorSpeedButton* Sender)
 {
     if (Sender == FUpButton) {
         if (FOnUpClick)
-            FOnUpClick(nullptr);
+            FOnUpClick(this);
     } else if (FOnDownClick) {
-        FOnDownClick(nullptr);
+        FOnDownClick(this);
     }
 }
 

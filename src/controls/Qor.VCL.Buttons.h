@@ -29,8 +29,12 @@ public:
 };
 
 // A push button without focus of its own that shows a caption, a picture or both, with
-// optional auto-repeat. Every click, ordinary or repeated, emits clicked() and raises OnClick.
-class TQorSpeedButton : public QToolButton, public IQorComponent, public IQorVisualComponent {
+// optional auto-repeat. Every click, ordinary or repeated, emits clicked() and raises OnClick
+// with the button as Sender.
+class TQorSpeedButton : public QToolButton,
+                        public TObject,
+                        public IQorComponent,
+                        public IQorVisualComponent {
     Q_OBJECT
 public:
     explicit TQorSpeedButton(QWidget* parent = nullptr);
@@ -52,8 +56,11 @@ public:
     // Flat: no frame until the pointer is over the button. Default False.
     bool Flat() const { return autoRaise(); }
     void SetFlat(bool Value) { setAutoRaise(Value); }
+    // The caption is also the accessible name, the hint the tool tip and accessible description.
     QString Caption() const { return text(); }
-    void SetCaption(const QString& Value) { setText(Value); }
+    void SetCaption(const QString& Value);
+    QString Hint() const { return toolTip(); }
+    void SetHint(const QString& Value);
     // The picture, scaled to the button. NumGlyphs says how many images of equal width lie side
     // by side in a picture given as a pixmap: the first is shown normally, the second when the
     // button is disabled; further images are not used (default 1).
@@ -113,7 +120,10 @@ private:
 
 // Two repeatable speed buttons stacked: up above, down below. The built-in pictures are arrows
 // painted as paths at the screen's pixel density, so they stay crisp at any scale.
-class TQorSpinButton : public QWidget, public IQorComponent, public IQorVisualComponent {
+class TQorSpinButton : public QWidget,
+                       public TObject,
+                       public IQorComponent,
+                       public IQorVisualComponent {
     Q_OBJECT
 public:
     explicit TQorSpinButton(QWidget* parent = nullptr);

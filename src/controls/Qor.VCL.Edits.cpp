@@ -437,7 +437,12 @@ void TQorBaseEdit::keyPressEvent(QKeyEvent* Event)
     if (!Guard)
         return;
     if (Key.isNull()) {
-        Event->accept();
+        // Enter still reaches Qt's own handling (returnPressed, then the dialog's default
+        // button), unless it has moved the focus on.
+        if (Typed.unicode() == 13 && !InputOptions().EnterAsTab)
+            QLineEdit::keyPressEvent(Event);
+        else
+            Event->accept();
         return;
     }
     if (Key == Typed && (Key.unicode() < 32 || Event->text() == QString(Key)))

@@ -131,6 +131,23 @@ void TQorSpinEdit::KeyDown(QKeyEvent* Event, bool& Consumed)
     TQorIntEdit::KeyDown(Event, Consumed);
 }
 
+void TQorSpinEdit::keyPressEvent(QKeyEvent* Event)
+{
+    TQorIntEdit::keyPressEvent(Event);
+    // The spin keys belong to the spin edit; they do not travel on to the window.
+    switch (Event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+        if (!ReadOnly())
+            Event->accept();
+        break;
+    default:
+        break;
+    }
+}
+
 void TQorSpinEdit::DoExit()
 {
     TQorIntEdit::DoExit();

@@ -65,6 +65,7 @@ public:
 protected:
     bool CanPasteOrCut() const override;
     void KeyDown(QKeyEvent* Event, bool& Consumed) override;
+    void keyPressEvent(QKeyEvent* Event) override;
     void DoExit() override;
     void focusInEvent(QFocusEvent* Event) override;
     void resizeEvent(QResizeEvent* Event) override;

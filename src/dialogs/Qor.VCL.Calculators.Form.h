@@ -6,20 +6,21 @@
 // The two dialogs add their own layout (RedrawCalc) and, for the scientific one, three keys.
 #pragma once
 
+#include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Calculators.Controls.h"
+#include "Qor.VCL.Calculators.Display.h"
+#include "Qor.VCL.SpinEdits.h"
 
 #include <QDialog>
 #include <QString>
 
 #include <cstdint>
+#include <functional>
 
 class QAbstractButton;
+class QKeyEvent;
 class QFrame;
-class TQorCalcDisplay;
 class TQorCalcEngine;
-class TQorSpeedButton;
-class TQorSpinEdit;
-class TObject;
 class Exception;
 enum TQorLanguage : std::uint8_t;
 
@@ -158,8 +159,12 @@ public:
 
     // The key preview: key codes with modifiers (Key set to 0 consumes the key) and typed
     // characters (never changed).
-    void FormKeyDown(TObject* Sender, std::uint16_t& Key, Qt::KeyboardModifiers Shift);
-    void FormKeyPress(TObject* Sender, QChar& Key);
+    // Key is a Qt key code; Sender is the control the key was sent to.
+    void FormKeyDown(QObject* Sender, int& Key, Qt::KeyboardModifiers Shift);
+    void FormKeyPress(QObject* Sender, QChar& Key);
+
+    // The help topic number of the window: 40100 (standard) or 40200 (scientific).
+    int HelpContext() const { return FHelpContext; }
 
 protected:
     explicit TQorCustomCalcForm(QWidget* Parent);
@@ -182,33 +187,46 @@ protected:
     // Moves the window into or out of the topmost band while it is shown.
     void ApplyStayOnTop();
 
-    // A new key on CalcPanel with its object name, the design hint as tool tip and the mouse-down
-    // handler; Click runs under the dialog's error guard.
-    TQorSpeedButton* NewKey(const char* Name, void (TQorCustomCalcForm::*Click)());
+    // A new key on CalcPanel with its object name, caption or picture, the design hint as tool
+    // tip and the design size; a click runs Click under the dialog's error guard.
+    TQorSpeedButton* NewKey(TQorCalcControl Which, std::function<void()> Click);
     // The widget of a control, or null where this dialog has none (the window is the dialog).
     virtual QWidget* Control(TQorCalcControl Which) const;
     // Whether this is the scientific dialog, for the keyboard tables.
     virtual bool IsScientific() const = 0;
-    // Places a key or the spinner in design pixels.
-    static void Place(QWidget* Control, int Left, int Top, int Width, int Height);
     // Runs one engine operation; an error that the operation raises to its caller (a memory key
     // whose result overflows) is shown like every other calculation error, since an exception
     // must not leave a Qt slot.
-    template <typename F> void Guard(F&& Operation);
+    void Guard(const std::function<void()>& Operation);
     void ShowEngineError(const Exception& E);
+    // A click on the bare panel, outside every key, display and the spinner.
+    virtual void BarePanelClicked() {}
 
-    // Accessible name of a picture key: its hint, since it has no caption.
-    void SyncAccessibleNames();
+    // A caption wider than its key (a long translation in a large dialog font) is drawn in a
+    // smaller font instead of being cut; any other key keeps the dialog's font.
+    void FitCaption(QAbstractButton* Key);
+    void FitCaptions();
+    // Accessible names where no caption gives one: a picture key and the spinner are named by
+    // their hint.
+    void SyncAccessibleName(QWidget* Control);
 
     void showEvent(QShowEvent* Event) override;
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     bool FStayOnTop = false;
+    int FHelpContext = 40100;
 
 private:
     // Installs the key preview on W and every widget below it.
     void WatchChildren(QWidget* W);
+    // The key preview of one key press at its first receiver: the dialog's rules, then the
+    // control's own handling; true when the event is done with.
+    bool PreviewKey(QWidget* Receiver, QKeyEvent* Event);
+    bool IsKeyOrDisplay(const QObject* Object) const;
     // Clicks a key the way the mouse does, also when it is hidden.
     void ClickKey(TQorCalcControl Which);
     bool FPanelPressed = false;
+    // Set while a previewed key is handed on to its control, whose own propagation to the
+    // parents then passes the preview.
+    bool FForwarding = false;
 };

@@ -7,6 +7,8 @@
 #include <QPainterPath>
 #include <QPointer>
 
+#include <algorithm>
+
 namespace {
 
 struct TInks {
@@ -186,7 +188,11 @@ public:
             State = kpsDisabled;
         else if (FKey && FKey->isDown())
             State = kpsPressed;
-        QorPaintKeyPicture(*Painter, QRectF(Rect), FPicture, State);
+        // Square and a little inside the area the key offers, whatever its proportions.
+        const qreal Side = std::min(Rect.width(), Rect.height()) * 0.85;
+        const QRectF Square(QRectF(Rect).center() - QPointF(Side / 2, Side / 2),
+                            QSizeF(Side, Side));
+        QorPaintKeyPicture(*Painter, Square, FPicture, State);
     }
 
     QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override { return Size; }

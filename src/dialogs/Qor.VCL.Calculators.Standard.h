@@ -22,8 +22,12 @@ public:
 
     void RedrawCalc() override;
 
+    // A click on the bare panel: Cancelled := False, then closes the dialog.
+    void CalcPanelClick();
+
 protected:
     bool IsScientific() const override { return false; }
+    void BarePanelClicked() override { CalcPanelClick(); }
 
     bool FHideFnBtns = false;
 };

@@ -119,7 +119,10 @@ TEST(SpeedButton, BuiltInRepeatIsAnEventLoopTimerThatKeepsTheButtonPressed)
     Button.SetRepeatable(true);
     Button.show();
     int Clicks = 0;
-    Button.SetOnClick([&](TObject*) { ++Clicks; });
+    Button.SetOnClick([&](TObject* Sender) {
+        EXPECT_EQ(Sender, static_cast<TObject*>(&Button));
+        ++Clicks;
+    });
     auto* Timer = Button.findChild<QTimer*>(QStringLiteral("RepeatTimer"));
     ASSERT_NE(Timer, nullptr);
     EXPECT_FALSE(Timer->isActive());
@@ -228,11 +231,16 @@ TEST(SpinButton, ClicksReachTheirOwnEventOnly)
     Spin.show();
     int Up = 0;
     int Down = 0;
-    Spin.SetOnUpClick([&](TObject*) { ++Up; });
+    TObject* Sender = nullptr;
+    Spin.SetOnUpClick([&](TObject* S) {
+        Sender = S;
+        ++Up;
+    });
     Spin.SetOnDownClick([&](TObject*) { ++Down; });
     QTest::mouseClick(Spin.UpButton(), Qt::LeftButton, {}, Spin.UpButton()->rect().center());
     EXPECT_EQ(Up, 1);
     EXPECT_EQ(Down, 0);
+    EXPECT_EQ(Sender, static_cast<TObject*>(&Spin));
     QTest::mouseClick(Spin.DownButton(), Qt::LeftButton, {}, Spin.DownButton()->rect().center());
     EXPECT_EQ(Up, 1);
     EXPECT_EQ(Down, 1);

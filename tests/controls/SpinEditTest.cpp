@@ -57,6 +57,11 @@ struct KeyRow {
     int Expected;
 };
 
+void PrintTo(const KeyRow& R, std::ostream* Os)
+{
+    *Os << R.Name;
+}
+
 class SpinEditKeys : public SpinEditForm, public testing::WithParamInterface<KeyRow> {};
 
 TEST_P(SpinEditKeys, StepsAndPagesWithinTheRange)
@@ -67,6 +72,7 @@ TEST_P(SpinEditKeys, StepsAndPagesWithinTheRange)
     QTest::keyClick(Spin, R.Key, R.Mods);
     EXPECT_EQ(Spin->AsInteger(), R.Expected);
     EXPECT_EQ(Spin->text(), QString::number(R.Expected));
+    EXPECT_TRUE(Spin->hasFocus()) << "the key stays with the spin edit";
 }
 
 INSTANTIATE_TEST_SUITE_P(
