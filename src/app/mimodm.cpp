@@ -72,8 +72,11 @@ QString SettingsFileName(const QString& AppFolder, const QString& ConfigFolder)
     const QString UserFile = ConfigFolder + QStringLiteral("/ulvmimo/ulvmimo.ini");
     const QString BesideProgram = AppFolder + QStringLiteral("/ulvmimo.ini");
     if (!QFileInfo::exists(UserFile) && QFileInfo(BesideProgram).isFile() &&
-        QDir().mkpath(QFileInfo(UserFile).absolutePath()))
-        QFile::copy(BesideProgram, UserFile);
+        QDir().mkpath(QFileInfo(UserFile).absolutePath()) && QFile::copy(BesideProgram, UserFile)) {
+        // The copy takes the permissions of an installed file, which may be read-only.
+        QFile::setPermissions(UserFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther);
+    }
     return UserFile;
 }
 

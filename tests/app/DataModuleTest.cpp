@@ -132,9 +132,11 @@ TEST_F(SettingsFileTest, FileBesideAReadOnlyProgramIsCopiedOnceForTheUser)
     if (!PermissionsApply())
         GTEST_SKIP() << "root writes into read-only folders";
     WriteFile(BesideProgram(), "[Defaults]\nShow Thousands Separators=1\n");
+    QFile::setPermissions(BesideProgram(), QFile::ReadOwner | QFile::ReadGroup);
     MakeAppFolderReadOnly();
     EXPECT_EQ(SettingsFileName(AppFolder(), ConfigFolder()), UserFile());
     EXPECT_EQ(ReadFile(UserFile()), QByteArray("[Defaults]\nShow Thousands Separators=1\n"));
+    EXPECT_TRUE(QFileInfo(UserFile()).isWritable()) << "the user's copy can be saved over";
 
     // The user's own file is never replaced.
     WriteFile(UserFile(), "[Defaults]\nMemory=5\n");

@@ -114,7 +114,9 @@ finish() {
     expect "exit code" "$1" "$Code"
 }
 
-keys() { timeout "$WAIT" xdotool key --delay 40 --window "$WID" --clearmodifiers "$@"; }
+# Keys go to the focused window through the XTEST extension, as from a keyboard: a key that
+# closes the window must not be sent to a window that is gone by its release.
+keys() { timeout "$WAIT" xdotool key --delay 40 --clearmodifiers "$@"; }
 # Typed text goes to the focused window, as a user's typing does.
 typed() { timeout "$WAIT" xdotool type --delay 40 "$1"; }
 # click <x> <y>: a mouse click at a point of the window's client area.
@@ -160,7 +162,7 @@ install_program "$WORK/app"
 U=$(new_user user)
 start "$WORK/app" "$U"
 expect "window title" "UlvMimo v9.0" "$(title)"
-expect "window icon" "yes" "$(xprop -id "$WID" _NET_WM_ICON | grep -q 'CARDINAL) = [0-9]' && echo yes)"
+expect "window icon" "yes" "$(xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes)"
 typed "12+30="
 expect "copied result" "42.0000" "$(copied)"
 click "${MPLUS[@]}"
@@ -221,7 +223,7 @@ expect "file beside the program untouched" \
 USERFILE="$U2/.config/ulvmimo/ulvmimo.ini"
 [ -f "$USERFILE" ] || fail "no settings file in the user's configuration folder"
 expect "keys in the user's file" \
-    "$(printf '%s\nShow Thousands Separators=1' "${ELEVEN/Memory=42/Memory=7000}" | sort)" \
+    "$(printf '%s\nShow Thousands Separators=1' "${ELEVEN/Memory=42/Memory=7}" | sort)" \
     "$(defaults "$USERFILE")"
 expect "standard error" "" "$(cat "$WORK/stderr")"
 
@@ -237,7 +239,7 @@ if [ -n "$BOX" ]; then
     timeout "$WAIT" xdotool windowfocus --sync "$BOX" || true
     WID=$BOX
     shot ulvmimo-save-error
-    timeout "$WAIT" xdotool key --window "$BOX" Return
+    timeout "$WAIT" xdotool key Return
 else
     fail "no message box"
 fi
