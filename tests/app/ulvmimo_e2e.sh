@@ -162,7 +162,10 @@ install_program "$WORK/app"
 U=$(new_user user)
 start "$WORK/app" "$U"
 expect "window title" "UlvMimo v9.0" "$(title)"
-expect "window icon" "yes" "$(xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)' && echo yes)"
+# Qt may set the icon just after the window maps.
+has_icon() { xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
+for _ in $(seq 1 $((WAIT * 10))); do has_icon && break; sleep 0.1; done
+expect "window icon" "yes" "$(has_icon && echo yes)"
 typed "12+30="
 expect "copied result" "42.0000" "$(copied)"
 click "${MPLUS[@]}"
