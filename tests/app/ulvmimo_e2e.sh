@@ -163,7 +163,9 @@ U=$(new_user user)
 start "$WORK/app" "$U"
 expect "window title" "UlvMimo v9.0" "$(title)"
 # Qt may set the icon just after the window maps.
-has_icon() { xprop -id "$WID" _NET_WM_ICON | grep -q 'Icon (32 x 32)'; }
+# (grep reads all of xprop's long picture of the icon: with -q it would stop early and leave
+# xprop to die of a broken pipe, which pipefail counts as a failure.)
+has_icon() { xprop -id "$WID" _NET_WM_ICON | grep 'Icon (32 x 32)' >/dev/null; }
 for _ in $(seq 1 $((WAIT * 10))); do has_icon && break; sleep 0.1; done
 expect "window icon" "yes" "$(has_icon && echo yes)"
 typed "12+30="
