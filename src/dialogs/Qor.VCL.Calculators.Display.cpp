@@ -24,8 +24,11 @@ TQorCalcDisplay::TQorCalcDisplay(QWidget* Parent) : QLabel(Parent)
     setMargin(3);
     setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     setTextFormat(Qt::PlainText);
+    // Light like an edit field; a program's colour goes in the palette's window colour.
     setAutoFillBackground(true);
-    setBackgroundRole(QPalette::Base);
+    QPalette P = palette();
+    P.setColor(QPalette::Window, P.color(QPalette::Base));
+    setPalette(P);
     setText(QStringLiteral("12345678901234567890"));
 }
 
@@ -38,6 +41,18 @@ void TQorCalcDisplay::SetCaption(const QString& Value)
     QAccessibleEvent NameChanged(this, QAccessible::NameChanged);
     QAccessible::updateAccessibility(&NameChanged);
     Q_EMIT CaptionChanged(Value);
+}
+
+QColor TQorCalcDisplay::Color() const
+{
+    return palette().color(QPalette::Window);
+}
+
+void TQorCalcDisplay::SetColor(const QColor& Value)
+{
+    QPalette P = palette();
+    P.setColor(QPalette::Window, Value);
+    setPalette(P);
 }
 
 qreal TQorCalcDisplay::FittedPixelSize() const

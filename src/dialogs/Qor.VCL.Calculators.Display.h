@@ -11,11 +11,17 @@ class TQorCalcDisplay : public QLabel {
 public:
     explicit TQorCalcDisplay(QWidget* Parent = nullptr);
 
-    // The caption; also the accessible name, announced when it changes.
+    // The caption; also the accessible name, announced when it changes. Use it rather than
+    // setText, which does not announce a text when an accessible name was set by hand.
     QString Caption() const { return text(); }
     void SetCaption(const QString& Value);
 
-    // The point size (in pixels) the text is drawn at: the font's own, or smaller when the text
+    // The background colour behind the text: the palette's window colour, which starts as the
+    // base colour of edit fields.
+    QColor Color() const;
+    void SetColor(const QColor& Value);
+
+    // The pixel size the text is drawn at: the font's own, or smaller when the text
     // would not fit otherwise.
     qreal FittedPixelSize() const;
 

@@ -117,7 +117,10 @@ TQorCustomCalcForm::TQorCustomCalcForm(QWidget* Parent) : QDialog(Parent)
     CalcPanel = new QFrame(this);
     CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
     CalcPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    CalcPanel->setBackgroundRole(QPalette::Button);
+    // Button face; a program's colour goes in the palette's window colour.
+    QPalette Face = CalcPanel->palette();
+    Face.setColor(QPalette::Window, Face.color(QPalette::Button));
+    CalcPanel->setPalette(Face);
     CalcPanel->setAutoFillBackground(true);
     CalcPanel->setFocusPolicy(Qt::StrongFocus);
 

@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTimer>
@@ -348,6 +349,21 @@ TEST_P(EachDialog, ValueDisplayAnnouncesEachNewText)
     ASSERT_EQ(Announced.size(), 2);
     EXPECT_EQ(Announced.at(1).at(0).toString(), QStringLiteral("42"));
     EXPECT_EQ(Accessible(Form->ValueDisplay, QAccessible::Name), QStringLiteral("42"));
+}
+
+// A program colours the panel and the displays through the palette's window colour, as the
+// calculator component does with its UI settings.
+TEST_P(EachDialog, PanelAndDisplaysShowTheirWindowColour)
+{
+    Open(GetParam());
+    QPalette Panel = Form->CalcPanel->palette();
+    Panel.setColor(QPalette::Window, QColor(0x20, 0x40, 0x60));
+    Form->CalcPanel->setPalette(Panel);
+    Form->ValueDisplay->SetColor(QColor(0xFF, 0xFF, 0x80));
+    const QImage Shot = Form->grab().toImage();
+    EXPECT_EQ(QColor(Shot.pixel(3, 100)), QColor(0x20, 0x40, 0x60));
+    EXPECT_EQ(QColor(Shot.pixel(5 + 8, 5 + 4)), QColor(0xFF, 0xFF, 0x80));
+    EXPECT_EQ(Form->ValueDisplay->Color(), QColor(0xFF, 0xFF, 0x80));
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, EachDialog, testing::Values(dkStandard, dkScientific),
