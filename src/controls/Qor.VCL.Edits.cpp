@@ -24,8 +24,14 @@ TQorBaseEdit::~TQorBaseEdit()
 {
     // Nothing may call back into a half-destroyed edit.
     disconnect(this, &QLineEdit::textChanged, this, nullptr);
-    SetFormatter(nullptr);
-    SetUICtrl(nullptr);
+    if (FFormatter != nullptr) {
+        FFormatter->UnregisterForNotification(this);
+        RemoveFreeNotification(FFormatter);
+    }
+    if (FUICtrl != nullptr) {
+        FUICtrl->UnregisterForNotification(this);
+        RemoveFreeNotification(FUICtrl);
+    }
 }
 
 // ---- Links
@@ -481,20 +487,38 @@ void TQorBaseEdit::CutToClipboard()
 
 void TQorBaseEdit::contextMenuEvent(QContextMenuEvent* Event)
 {
-    QMenu* Menu = createStandardContextMenu();
+    // Qt's own menu pastes and cuts past any check, so the edit builds the same menu itself.
+    auto* Menu = new QMenu(this);
     Menu->setAttribute(Qt::WA_DeleteOnClose);
-    // Paste and cut go through the checks above, whatever the menu would do itself.
-    for (QAction* Action : Menu->actions()) {
-        if (Action->objectName() == QStringLiteral("edit-paste")) {
-            disconnect(Action, &QAction::triggered, nullptr, nullptr);
-            Action->setEnabled(Action->isEnabled() && CanPasteOrCut());
-            connect(Action, &QAction::triggered, this, &TQorBaseEdit::PasteFromClipboard);
-        } else if (Action->objectName() == QStringLiteral("edit-cut")) {
-            disconnect(Action, &QAction::triggered, nullptr, nullptr);
-            Action->setEnabled(Action->isEnabled() && CanPasteOrCut());
-            connect(Action, &QAction::triggered, this, &TQorBaseEdit::CutToClipboard);
-        }
-    }
+    const auto Add = [&](const QString& Name, const QString& Text, QKeySequence::StandardKey Key,
+                         bool Enabled, auto Slot) {
+        QString Caption = Text;
+        if (Key != QKeySequence::UnknownKey)
+            Caption += u'\t' + QKeySequence(Key).toString(QKeySequence::NativeText);
+        QAction* Action = Menu->addAction(Caption);
+        Action->setObjectName(Name);
+        Action->setEnabled(Enabled);
+        connect(Action, &QAction::triggered, this, Slot);
+    };
+    const bool Writable = !isReadOnly();
+    const bool Selected = hasSelectedText() && echoMode() == QLineEdit::Normal;
+    Add(QStringLiteral("edit-undo"), QLineEdit::tr("&Undo"), QKeySequence::Undo,
+        Writable && isUndoAvailable(), [this] { undo(); });
+    Add(QStringLiteral("edit-redo"), QLineEdit::tr("&Redo"), QKeySequence::Redo,
+        Writable && isRedoAvailable(), [this] { redo(); });
+    Menu->addSeparator();
+    Add(QStringLiteral("edit-cut"), QLineEdit::tr("Cu&t"), QKeySequence::Cut,
+        Selected && CanPasteOrCut(), [this] { CutToClipboard(); });
+    Add(QStringLiteral("edit-copy"), QLineEdit::tr("&Copy"), QKeySequence::Copy, Selected,
+        [this] { copy(); });
+    Add(QStringLiteral("edit-paste"), QLineEdit::tr("&Paste"), QKeySequence::Paste,
+        CanPasteOrCut() && !QGuiApplication::clipboard()->text().isEmpty(),
+        [this] { PasteFromClipboard(); });
+    Add(QStringLiteral("edit-delete"), QLineEdit::tr("Delete"), QKeySequence::UnknownKey,
+        Writable && hasSelectedText(), [this] { del(); });
+    Menu->addSeparator();
+    Add(QStringLiteral("select-all"), QLineEdit::tr("Select All"), QKeySequence::SelectAll,
+        !text().isEmpty(), [this] { selectAll(); });
     Menu->popup(Event->globalPos());
 }
 

@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 
 namespace {
@@ -242,6 +244,33 @@ TEST_F(SpinEditForm, EditorDisabledBlocksPasteAndCutButNotTyping)
         EXPECT_EQ(Spin->text(), Enabled
                                     ? QStringLiteral("125") + QGuiApplication::clipboard()->text()
                                     : QStringLiteral("125"));
+    }
+}
+
+// The context menu offers paste and cut only while the editor is enabled.
+TEST_F(SpinEditForm, EditorDisabledBlocksPasteAndCutOfTheContextMenu)
+{
+    for (bool Enabled : {false, true}) {
+        SCOPED_TRACE(Enabled ? "editor enabled" : "editor disabled");
+        Spin->SetEditorEnabled(Enabled);
+        Spin->SetAsInteger(12);
+        Spin->selectAll();
+        QGuiApplication::clipboard()->setText(QStringLiteral("34"));
+        QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(5, 5),
+                                Spin->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Spin, &Event);
+        auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        ASSERT_NE(Menu, nullptr);
+        auto* Paste = Menu->findChild<QAction*>(QStringLiteral("edit-paste"));
+        auto* Cut = Menu->findChild<QAction*>(QStringLiteral("edit-cut"));
+        ASSERT_NE(Paste, nullptr);
+        ASSERT_NE(Cut, nullptr);
+        EXPECT_EQ(Paste->isEnabled(), Enabled);
+        EXPECT_EQ(Cut->isEnabled(), Enabled);
+        Paste->trigger();
+        Menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(Spin->text(), Enabled ? QStringLiteral("34") : QStringLiteral("12"));
     }
 }
 
