@@ -14,6 +14,7 @@
 #include <QStandardPaths>
 #include <QtGlobal>
 
+#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -24,8 +25,9 @@ const QString KeyLakhFormatting = QStringLiteral("Lakh Formatting");
 bool CanWriteFolder(const QString& Folder)
 {
     // A new file is made in the folder and renamed over the old one.
+    // With the effective user and capabilities: what this process may do, not its real user.
     const QByteArray Path = QFile::encodeName(Folder.isEmpty() ? QStringLiteral("/") : Folder);
-    return ::access(Path.constData(), W_OK | X_OK) == 0;
+    return ::faccessat(AT_FDCWD, Path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
 }
 
 // Drops one repeated message while it lives: the settings error, once reported, is not said

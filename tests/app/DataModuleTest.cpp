@@ -18,6 +18,8 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <linux/capability.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -35,11 +37,32 @@ void WriteFile(const QString& Name, const QByteArray& Text)
     File.write(Text);
 }
 
-// Folder permissions do not stop root; those tests say so and pass for nothing else.
-bool PermissionsApply()
-{
-    return ::geteuid() != 0;
-}
+// Folder and file permissions hold for this process while it lives, also when it runs as root:
+// the capabilities that override them are dropped from its effective set and put back after.
+class UserPermissions {
+public:
+    UserPermissions()
+    {
+        if (syscall(SYS_capget, &FHeader, FSaved) != 0)
+            return;
+        __user_cap_data_struct Lowered[2] = {FSaved[0], FSaved[1]};
+        Lowered[0].effective &=
+            ~((1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER));
+        FLowered = syscall(SYS_capset, &FHeader, Lowered) == 0;
+    }
+    ~UserPermissions()
+    {
+        if (FLowered)
+            syscall(SYS_capset, &FHeader, FSaved);
+    }
+    UserPermissions(const UserPermissions&) = delete;
+    UserPermissions& operator=(const UserPermissions&) = delete;
+
+private:
+    __user_cap_header_struct FHeader{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct FSaved[2]{};
+    bool FLowered = false;
+};
 
 TEST(DataModule, ComponentsAreConfiguredAndLinked)
 {
@@ -120,8 +143,7 @@ TEST_F(SettingsFileTest, BesideTheProgramWhileItsFolderCanBeWritten)
 
 TEST_F(SettingsFileTest, UserConfigurationWhenTheProgramFolderIsReadOnly)
 {
-    if (!PermissionsApply())
-        GTEST_SKIP() << "root writes into read-only folders";
+    const UserPermissions AsUser;
     MakeAppFolderReadOnly();
     EXPECT_EQ(SettingsFileName(AppFolder(), ConfigFolder()), UserFile());
     EXPECT_FALSE(QFileInfo::exists(UserFile())) << "no file beside the program: nothing copied";
@@ -129,8 +151,7 @@ TEST_F(SettingsFileTest, UserConfigurationWhenTheProgramFolderIsReadOnly)
 
 TEST_F(SettingsFileTest, FileBesideAReadOnlyProgramIsCopiedOnceForTheUser)
 {
-    if (!PermissionsApply())
-        GTEST_SKIP() << "root writes into read-only folders";
+    const UserPermissions AsUser;
     WriteFile(BesideProgram(), "[Defaults]\nShow Thousands Separators=1\n");
     QFile::setPermissions(BesideProgram(), QFile::ReadOwner | QFile::ReadGroup);
     MakeAppFolderReadOnly();
@@ -195,8 +216,7 @@ TEST_F(DataModuleFileTest, FormattingKeysMissingOrGarbageKeepTheFormatter)
 
 TEST_F(DataModuleFileTest, FailedSaveIsReportedOnceAndLeavesThePreviousFileWhole)
 {
-    if (!PermissionsApply())
-        GTEST_SKIP() << "root writes into read-only folders";
+    const UserPermissions AsUser;
     const QString Name = BesideProgram();
     const QByteArray Previous = "[Defaults]\nMemory=5\n";
     WriteFile(Name, Previous);
