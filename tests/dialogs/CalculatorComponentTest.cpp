@@ -284,6 +284,19 @@ INSTANTIATE_TEST_SUITE_P(
                              Qt::Key_F10, Qt::NoModifier, true}),
     [](const testing::TestParamInfo<LeaveRow>& Info) { return std::string(Info.param.Name); });
 
+TEST_F(CalculatorTest, ClosingTheWindowTransfersLikeTheExitKey)
+{
+    Calc.SetOnStartCalculator([](TObject*, TQorCalcForm*& Form) {
+        DriveWhenShown(Form, [](TQorCustomCalcForm* Dialog) {
+            Type(Dialog, QStringLiteral("7"));
+            // What the window manager's close box asks for.
+            Dialog->close();
+        });
+    });
+    EXPECT_TRUE(Calc.Execute());
+    EXPECT_EQ(Calc.Value(), 7);
+}
+
 TEST_F(CalculatorTest, DialogIsLoadedWithTheComponentsState)
 {
     Calc.SetTitle(QStringLiteral("Sums"));
