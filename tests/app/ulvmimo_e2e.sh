@@ -31,6 +31,7 @@ cleanup() {
     rm -rf "$WORK"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM HUP
 
 FAILED=0
 fail() { echo "FAIL: $*" >&2; FAILED=1; }
@@ -42,7 +43,9 @@ expect() {
 
 # A private display: Xvfb picks a free number and writes it to fd 3.
 exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac >"$WORK/xvfb.log" 2>&1 &
+# The display and every program die with this script, however it ends (a test timeout kills it).
+DIE_WITH_US=(setpriv --pdeathsig KILL --)
+"${DIE_WITH_US[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 exec 3>&-
 for _ in $(seq 1 $((WAIT * 10))); do
@@ -57,10 +60,10 @@ echo "display $DISPLAY"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY LC_ALL LC_NUMERIC
 export LANG=C.UTF-8
 
-RUN_AS=()
+RUN_AS=("${DIE_WITH_US[@]}")
 # root writes into read-only folders; the read-only runs need someone who cannot.
 if [ "$(id -u)" -eq 0 ]; then
-    RUN_AS=(setpriv --reuid=65534 --regid=65534 --clear-groups --)
+    RUN_AS=(setpriv --pdeathsig KILL --reuid=65534 --regid=65534 --clear-groups --)
 fi
 
 # new_user <name>: a home with its own configuration and runtime folders.
@@ -96,7 +99,7 @@ start() {
     timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
     sleep 0.2
 }
-PREFIX=()
+PREFIX=("${DIE_WITH_US[@]}")
 
 # finish <expected exit code>: waits for the program to end by itself.
 finish() {
@@ -214,7 +217,7 @@ printf '[Defaults]\nShow Thousands Separators=1\nMemory=7\n' >"$WORK/ro/ulvmimo.
 chmod 444 "$WORK/ro/ulvmimo.ini"
 chmod 555 "$WORK/ro"
 U2=$(new_user user2)
-[ ${#RUN_AS[@]} -gt 0 ] && chown -R 65534:65534 "$U2"
+[ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$U2"
 PREFIX=("${RUN_AS[@]}")
 start "$WORK/ro" "$U2"
 click "${MR[@]}"
@@ -252,6 +255,6 @@ finish 0
 expect "user's file after the failed save" "$(cat "$WORK/user-before.ini")" "$(cat "$USERFILE")"
 expect "messages on standard error" 1 "$(grep -c 'settings were not saved' "$WORK/stderr")"
 cat "$WORK/stderr"
-PREFIX=()
+PREFIX=("${DIE_WITH_US[@]}")
 
 exit $FAILED
