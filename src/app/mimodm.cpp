@@ -1,10 +1,173 @@
 #include "mimodm.h"
 
-#include <QDialog>
+#include <Qor.Formatters.Components.h>
+#include <Qor.System.Tools.h>
+#include <Qor.VCL.Buttons.h>
+#include <Qor.VCL.Calculators.Standard.h>
+#include <Qor.VCL.Calculators.h>
+#include <Qor.VCL.StoreCtrls.h>
+#include <Qor.VCL.UICtrls.h>
 
-std::unique_ptr<QDialog> CreateMainDialog()
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+#include <QtGlobal>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+const QString KeyTrimTrailingZeroes = QStringLiteral("Trim Trailing Zeroes");
+const QString KeyShowThousands = QStringLiteral("Show Thousands Separators");
+const QString KeyLakhFormatting = QStringLiteral("Lakh Formatting");
+
+bool CanWriteFolder(const QString& Folder)
 {
-    auto Dialog = std::make_unique<QDialog>();
-    Dialog->setWindowTitle(QStringLiteral("UlvMimo"));
-    return Dialog;
+    // A new file is made in the folder and renamed over the old one.
+    // With the effective user and capabilities: what this process may do, not its real user.
+    const QByteArray Path = QFile::encodeName(Folder.isEmpty() ? QStringLiteral("/") : Folder);
+    return ::faccessat(AT_FDCWD, Path.constData(), W_OK | X_OK, AT_EACCESS) == 0;
+}
+
+// Drops one repeated message while it lives: the settings error, once reported, is not said
+// again when the storage component tries to save once more as it goes.
+class TSilenceRepeat {
+public:
+    explicit TSilenceRepeat(const QString& Message)
+    {
+        Repeated() = Message;
+        FPrevious = qInstallMessageHandler(&Handle);
+        Previous() = FPrevious;
+    }
+    ~TSilenceRepeat() { qInstallMessageHandler(FPrevious); }
+    TSilenceRepeat(const TSilenceRepeat&) = delete;
+    TSilenceRepeat& operator=(const TSilenceRepeat&) = delete;
+
+private:
+    static QString& Repeated()
+    {
+        static QString Text;
+        return Text;
+    }
+    static QtMessageHandler& Previous()
+    {
+        static QtMessageHandler Handler = nullptr;
+        return Handler;
+    }
+    static void Handle(QtMsgType Type, const QMessageLogContext& Context, const QString& Message)
+    {
+        if (Message == Repeated())
+            return;
+        if (Previous() != nullptr)
+            Previous()(Type, Context, Message);
+    }
+    QtMessageHandler FPrevious = nullptr;
+};
+} // namespace
+
+QString SettingsFileName(const QString& AppFolder, const QString& ConfigFolder)
+{
+    const QString Designed = QString::fromUtf16(DesignedSettingsFile);
+    if (CanWriteFolder(AppFolder) || ConfigFolder.isEmpty())
+        return Designed;
+    const QString UserFile = ConfigFolder + QStringLiteral("/ulvmimo/ulvmimo.ini");
+    const QString BesideProgram = AppFolder + QStringLiteral("/ulvmimo.ini");
+    if (!QFileInfo::exists(UserFile) && QFileInfo(BesideProgram).isFile() &&
+        QDir().mkpath(QFileInfo(UserFile).absolutePath()) && QFile::copy(BesideProgram, UserFile)) {
+        // The copy takes the permissions of an installed file, which may be read-only.
+        QFile::setPermissions(UserFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                            QFile::ReadOther);
+    }
+    return UserFile;
+}
+
+TDM::TDM(TComponent* AOwner) : TComponent(AOwner)
+{
+    SetName(QStringLiteral("DM"));
+    QorCalculator1 = new TQorCalculator(this);
+    QorFormatter1 = new TQorFormatter(this);
+    QorUICtrl1 = new TQorUICtrl(this);
+    QorStoreCtrl1 = new TQorStoreCtrl(this);
+
+    QorCalculator1->SetName(QStringLiteral("QorCalculator1"));
+    QorCalculator1->SetFormatter(QorFormatter1);
+    QorCalculator1->SetUICtrl(QorUICtrl1);
+    QorCalculator1->SetStoreCtrl(QorStoreCtrl1);
+    QorCalculator1->SetMimo(true);
+    QorCalculator1->SetDisplayFont(QStringLiteral("Arial"));
+    QorCalculator1->SetTitle(QStringLiteral("UlvMimo v9.0"));
+    QorCalculator1->SetOnStartCalculator([this](TObject* Sender, TQorCalcForm*& CalcForm) {
+        QorCalculator1StartCalculator(Sender, CalcForm);
+    });
+
+    QorFormatter1->SetName(QStringLiteral("QorFormatter1"));
+    QorFormatter1->PercentSettings()->SetDecimalPlaces(2);
+
+    QorUICtrl1->SetName(QStringLiteral("QorUICtrl1"));
+    QFont HeaderFont(QStringLiteral("Arial"));
+    HeaderFont.setPixelSize(12);
+    HeaderFont.setBold(true);
+    QorUICtrl1->DrawSettings()->SetHeaderFont(HeaderFont);
+    QFont TahomaFont(QStringLiteral("Tahoma"));
+    TahomaFont.setPixelSize(11);
+    QorUICtrl1->CalcDlgSettings()->SetDisplayFont(TahomaFont);
+    QorUICtrl1->CalendarSettings()->SetDisplayFont(TahomaFont);
+
+    QorStoreCtrl1->SetName(QStringLiteral("QorStoreCtrl1"));
+    QorStoreCtrl1->SetStorageType(stBufferedIniFile);
+    QorStoreCtrl1->SetRegPath(QStringLiteral("\\Software\\Ulvwood"));
+    QorStoreCtrl1->SetRegSection(QStringLiteral("Defaults"));
+    QorStoreCtrl1->SetIniFile(SettingsFileName(
+        GetAppFolder(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    QorStoreCtrl1->SetIniSection(QStringLiteral("Defaults"));
+}
+
+TDM::~TDM()
+{
+    // The storage component is the last one created, so it goes first anyway; freeing it here
+    // keeps a save error already reported from being said twice as it tries again.
+    if (FSaveError.isEmpty()) {
+        delete QorStoreCtrl1;
+    } else {
+        const TSilenceRepeat Silence(FSaveError);
+        delete QorStoreCtrl1;
+    }
+}
+
+void TDM::QorCalculator1StartCalculator(TObject*, TQorCalcForm*& CalcForm)
+{
+    const QString Hint = QStringLiteral("Exit");
+    CalcForm->ExitBtn->setToolTip(Hint);
+    CalcForm->ExitBtn->setAccessibleDescription(Hint);
+    CalcForm->CancelBtn->setVisible(false);
+}
+
+void TDM::LoadAppSettings()
+{
+    QorCalculator1->LoadFromStore();
+    TQorFloatFormatter* Float = QorFormatter1->FloatFormatter();
+    Float->SetTrimTrailingZeroes(
+        QorStoreCtrl1->ReadBoolean(KeyTrimTrailingZeroes, Float->TrimTrailingZeroes()));
+    Float->SetShowThousands(QorStoreCtrl1->ReadBoolean(KeyShowThousands, Float->ShowThousands()));
+    Float->SetLakhFormatting(
+        QorStoreCtrl1->ReadBoolean(KeyLakhFormatting, Float->LakhFormatting()));
+}
+
+void TDM::SaveAppSettings()
+{
+    QorCalculator1->SaveToStore();
+}
+
+QString TDM::SaveSettingsFile()
+{
+    FSaveError.clear();
+    try {
+        // A settings file in the user's configuration folder may be the first one there.
+        QDir().mkpath(QFileInfo(QorStoreCtrl1->ExpandIniFile()).absolutePath());
+        QorStoreCtrl1->ForceCloseStorage();
+    } catch (const std::exception& Error) {
+        FSaveError = QString::fromUtf8(Error.what());
+    }
+    return FSaveError;
 }

@@ -1,9 +1,55 @@
-// The application's data module: the configured components of the calculator.
+// The application's data module: the configured components of the calculator, and where its
+// settings file lives.
 #pragma once
 
-#include <memory>
+#include <Qor.Platform.Classes.h>
 
-class QDialog;
+#include <QString>
 
-// The program's one window; for now an empty dialog titled "UlvMimo".
-std::unique_ptr<QDialog> CreateMainDialog();
+class TQorCalcForm;
+class TQorCalculator;
+class TQorFormatter;
+class TQorStoreCtrl;
+class TQorUICtrl;
+
+// The settings file as the program names it: "ulvmimo.ini" in the program's folder.
+inline constexpr char16_t DesignedSettingsFile[] = u"%AppDir%\\ulvmimo.ini";
+
+// The settings file for a program in AppFolder: the designed one beside the program while that
+// folder can be written. An installed program's folder cannot be, and then the file is
+// "ulvmimo/ulvmimo.ini" in the user's configuration folder ConfigFolder (~/.config), so that
+// settings are kept; a file beside the program is copied there once, when the user has none yet,
+// so that keys set there by hand still count. The copy is the only thing this writes.
+QString SettingsFileName(const QString& AppFolder, const QString& ConfigFolder);
+
+// Holds and configures the program's components; owns them.
+class TDM : public TComponent {
+public:
+    // Creates and configures the components and links the calculator to the other three. The
+    // settings file is SettingsFileName for this program and this user.
+    explicit TDM(TComponent* AOwner);
+    ~TDM() override;
+
+    // The calculator's eleven settings, then the three formatting keys, which only the user
+    // writes (by hand); each keeps the float formatter's current value when absent or garbage.
+    void LoadAppSettings();
+    // The calculator's eleven settings, into memory; SaveSettingsFile writes them out.
+    void SaveAppSettings();
+
+    // Writes the settings held in memory to the settings file. Returns the empty text when it
+    // was written, otherwise why not; the previous file is then left whole, and the settings
+    // are not written again when the data module goes.
+    QString SaveSettingsFile();
+
+    TQorCalculator* QorCalculator1;
+    TQorFormatter* QorFormatter1;
+    TQorUICtrl* QorUICtrl1;
+    TQorStoreCtrl* QorStoreCtrl1;
+
+    // QorCalculator1's OnStartCalculator: the exit key's hint becomes "Exit", the cancel key is
+    // hidden (Escape still cancels).
+    void QorCalculator1StartCalculator(TObject* Sender, TQorCalcForm*& CalcForm);
+
+private:
+    QString FSaveError;
+};

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Start-up of the calculator against a minimal Qt Widgets dialog program, on a private Xvfb:
+# the time from exec to the first map of the window and the resident memory then, medians of
+# several alternating runs, and their ratios.
+#   bench/startup.sh [runs]      (after building ulvmimo, minimal_dialog and startup_probe)
+set -euo pipefail
+source "$(dirname "$0")/../scripts/common.sh"
+BUILD="$QOR_BUILD/release"
+RUNS=${1:-15}
+
+WORK=$(mktemp -d)
+trap 'kill "$XVFB" 2>/dev/null; rm -rf "$WORK"' EXIT
+# The calculator in a folder of its own, so that no settings file of a user is read.
+cp "$BUILD/src/app/ulvmimo" "$WORK/ulvmimo"
+exec 3>"$WORK/display"
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+XVFB=$!
+exec 3>&-
+for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(head -n1 "$WORK/display")" XDG_RUNTIME_DIR="$WORK" HOME="$WORK"
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR
+timeout 600 "$BUILD/bench/startup_probe" "$RUNS" "$WORK/ulvmimo" "$BUILD/bench/minimal_dialog"
