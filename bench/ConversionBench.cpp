@@ -1,17 +1,25 @@
-// The float writers and readers against the C library on the same values, in the same run:
-// divide a writer's time by the snprintf("%.17Le") baseline over the same values, and a reader's
-// by the strtold_l baseline (with a "C" locale object) over the same texts.
+// The float writers and readers beside the best conversions of the field, on the same values in
+// the same run; the ratio table at the end divides each by its anchor (BenchMain.cpp):
+// - Double writers: std::to_chars of the same notation and precision, alone and with the QString
+//   the caller receives built from its characters;
+// - Double readers: std::from_chars and fast_float on the same texts in ASCII;
+// - Extended writers: snprintf("%.17Le"), the exact 18-digit expansion the writers start from;
+// - Extended readers: strtold_l with a "C" locale object.
 //
 // Every pass converts the same 1024 values: random 64-bit mantissas in [1, 10) times a random
 // power of ten, signs mixed, from a fixed seed. "Moderate" values are those a calculator shows in
 // fixed notation (10^-6 to 10^14, 10^17 for Extended); "Wide" ones span the type's range.
+#include "BenchRatios.h"
+
 #include <Qor.Formatters.Conversion.h>
 #include <Qor.Platform.FormatSettings.h>
 
 #include <benchmark/benchmark.h>
+#include <fast_float/fast_float.h>
 
 #include <QString>
 
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -24,7 +32,7 @@
 namespace {
 
 constexpr int Count = 1024;
-// Decimals of the fixed texts, and of the exponent texts: 18 significant digits, as the baseline.
+// Decimals of the fixed texts, and of the exponent texts: 18 significant digits.
 constexpr std::uint8_t FixedDecimals = 6;
 constexpr std::uint8_t SciDecimals = 17;
 
@@ -78,8 +86,13 @@ template <typename T> QString Sci(T Value)
 {
     return FloatToSciText(Value, SciDecimals, Settings(), false, false, false);
 }
+// A text the readers must clean first: grouped, negatives in brackets.
+QString Grouped(double Value)
+{
+    return FloatToGroupedText(Value, FixedDecimals, Settings(), false, false, true, false, false);
+}
 
-// The texts a writer gives for Values, as the reader takes them and as ASCII for strtold_l.
+// The texts a writer gives for Values, as the reader takes them and in ASCII for the anchors.
 struct TTexts {
     std::vector<QString> Text;
     std::vector<std::string> Ascii;
@@ -101,82 +114,147 @@ locale_t CLocale()
     return Locale;
 }
 
+template <typename F> void Register(const std::string& Name, F&& Body)
+{
+    benchmark::RegisterBenchmark(Name.c_str(), [Body](benchmark::State& State) {
+        for (auto _ : State)
+            Body();
+        State.SetItemsProcessed(State.iterations() * Count);
+    });
+}
+
 // ---- writers ---------------------------------------------------------------------------------
 
-template <typename T>
-void BM_Writer(benchmark::State& State, const std::vector<T>& (*Values)(), QString (*Writer)(T))
+template <typename T> void WriterCase(const std::string& Case, const std::vector<T>& V,
+                                      QString (*Writer)(T), std::chars_format Format, int Precision)
 {
-    const std::vector<T>& V = Values();
-    for (auto _ : State)
+    const std::string Qor = "Write/" + Case + "/Qor";
+    Register(Qor, [&V, Writer] {
         for (const T Value : V)
             benchmark::DoNotOptimize(Writer(Value));
-    State.SetItemsProcessed(State.iterations() * Count);
+    });
+    const std::string Plain = "Write/" + Case + "/to_chars";
+    Register(Plain, [&V, Format, Precision] {
+        char Buffer[64];
+        for (const T Value : V) {
+            const auto R = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, Format, Precision);
+            benchmark::DoNotOptimize(R.ptr);
+            benchmark::ClobberMemory();
+        }
+    });
+    const std::string WithQString = "Write/" + Case + "/to_chars+QString";
+    Register(WithQString, [&V, Format, Precision] {
+        char Buffer[64];
+        for (const T Value : V) {
+            const auto R = std::to_chars(Buffer, Buffer + sizeof Buffer, Value, Format, Precision);
+            benchmark::DoNotOptimize(QString::fromLatin1(Buffer, R.ptr - Buffer));
+        }
+    });
+    QorBench::Compare(Qor, WithQString, Count);
+    QorBench::Compare(Qor, Plain, Count);
 }
 
 template <typename T>
-void BM_SnprintfBaseline(benchmark::State& State, const std::vector<T>& (*Values)())
+void ExtendedWriterCase(const std::string& Case, const std::vector<T>& V, QString (*Writer)(T))
 {
-    const std::vector<T>& V = Values();
-    char Buffer[64];
-    for (auto _ : State)
+    const std::string Qor = "Write/" + Case + "/Qor";
+    Register(Qor, [&V, Writer] {
+        for (const T Value : V)
+            benchmark::DoNotOptimize(Writer(Value));
+    });
+    const std::string Anchor = "Write/" + Case + "/snprintf";
+    Register(Anchor, [&V] {
+        char Buffer[64];
         for (const T Value : V) {
             std::snprintf(Buffer, sizeof Buffer, "%.17Le", static_cast<long double>(Value));
             benchmark::DoNotOptimize(Buffer);
             benchmark::ClobberMemory();
         }
-    State.SetItemsProcessed(State.iterations() * Count);
+    });
+    QorBench::Compare(Qor, Anchor, Count);
 }
-
-BENCHMARK_CAPTURE(BM_SnprintfBaseline, ModerateDouble, ModerateDoubles);
-BENCHMARK_CAPTURE(BM_Writer, FixedText_ModerateDouble, ModerateDoubles, Fixed<double>);
-BENCHMARK_CAPTURE(BM_SnprintfBaseline, ModerateExtended, ModerateExtendeds);
-BENCHMARK_CAPTURE(BM_Writer, FixedText_ModerateExtended, ModerateExtendeds, Fixed<Extended>);
-BENCHMARK_CAPTURE(BM_SnprintfBaseline, WideDouble, WideDoubles);
-BENCHMARK_CAPTURE(BM_Writer, SciText_WideDouble, WideDoubles, Sci<double>);
-BENCHMARK_CAPTURE(BM_SnprintfBaseline, WideExtended, WideExtendeds);
-BENCHMARK_CAPTURE(BM_Writer, SciText_WideExtended, WideExtendeds, Sci<Extended>);
 
 // ---- readers ---------------------------------------------------------------------------------
 
-template <typename T>
-void BM_Reader(benchmark::State& State, const std::vector<T>& (*Values)(), QString (*Writer)(T))
+template <typename T> void QorReader(const std::string& Name, const TTexts& Texts)
 {
-    const TTexts Texts = MakeTexts(Values(), Writer);
     for (const QString& Text : Texts.Text) {
         T Value;
         if (!TryTextToFloat(Text, Value, Settings())) {
-            State.SkipWithError("a writer's text does not read back");
-            return;
+            std::fprintf(stderr, "a writer's text does not read back: %s\n", qPrintable(Text));
+            std::exit(1);
         }
     }
-    for (auto _ : State)
+    Register(Name, [&Texts] {
         for (const QString& Text : Texts.Text)
             benchmark::DoNotOptimize(TextToFloat<T>(Text, Settings()));
-    State.SetItemsProcessed(State.iterations() * Count);
+    });
 }
 
-template <typename T> void
-BM_StrtoldBaseline(benchmark::State& State, const std::vector<T>& (*Values)(), QString (*Writer)(T))
+void DoubleReaderCase(const std::string& Case, const TTexts& Texts)
 {
-    const TTexts Texts = MakeTexts(Values(), Writer);
-    const locale_t Locale = CLocale();
-    for (auto _ : State)
+    const std::string Qor = "Read/" + Case + "/Qor";
+    QorReader<double>(Qor, Texts);
+    const std::string FromChars = "Read/" + Case + "/from_chars";
+    Register(FromChars, [&Texts] {
+        for (const std::string& Text : Texts.Ascii) {
+            double Value;
+            benchmark::DoNotOptimize(
+                std::from_chars(Text.data(), Text.data() + Text.size(), Value).ptr);
+            benchmark::DoNotOptimize(Value);
+        }
+    });
+    const std::string FastFloat = "Read/" + Case + "/fast_float";
+    Register(FastFloat, [&Texts] {
+        for (const std::string& Text : Texts.Ascii) {
+            double Value;
+            benchmark::DoNotOptimize(
+                fast_float::from_chars(Text.data(), Text.data() + Text.size(), Value).ptr);
+            benchmark::DoNotOptimize(Value);
+        }
+    });
+    QorBench::Compare(Qor, FastFloat, Count);
+    QorBench::Compare(Qor, FromChars, Count);
+}
+
+void ExtendedReaderCase(const std::string& Case, const TTexts& Texts)
+{
+    const std::string Qor = "Read/" + Case + "/Qor";
+    QorReader<Extended>(Qor, Texts);
+    const std::string Anchor = "Read/" + Case + "/strtold_l";
+    Register(Anchor, [&Texts] {
+        const locale_t Locale = CLocale();
         for (const std::string& Text : Texts.Ascii) {
             char* End = nullptr;
             benchmark::DoNotOptimize(strtold_l(Text.c_str(), &End, Locale));
             benchmark::DoNotOptimize(End);
         }
-    State.SetItemsProcessed(State.iterations() * Count);
+    });
+    QorBench::Compare(Qor, Anchor, Count);
 }
 
-BENCHMARK_CAPTURE(BM_StrtoldBaseline, FixedText_ModerateDouble, ModerateDoubles, Fixed<double>);
-BENCHMARK_CAPTURE(BM_Reader, FixedText_ModerateDouble, ModerateDoubles, Fixed<double>);
-BENCHMARK_CAPTURE(BM_StrtoldBaseline, FixedText_ModerateExtended, ModerateExtendeds,
-                  Fixed<Extended>);
-BENCHMARK_CAPTURE(BM_Reader, FixedText_ModerateExtended, ModerateExtendeds, Fixed<Extended>);
-BENCHMARK_CAPTURE(BM_StrtoldBaseline, SciText_WideDouble, WideDoubles, Sci<double>);
-BENCHMARK_CAPTURE(BM_Reader, SciText_WideDouble, WideDoubles, Sci<double>);
-BENCHMARK_CAPTURE(BM_StrtoldBaseline, SciText_WideExtended, WideExtendeds, Sci<Extended>);
-BENCHMARK_CAPTURE(BM_Reader, SciText_WideExtended, WideExtendeds, Sci<Extended>);
+const bool Registered = [] {
+    WriterCase("FixedDouble6", ModerateDoubles(), Fixed<double>, std::chars_format::fixed,
+               FixedDecimals);
+    WriterCase("SciDouble17", WideDoubles(), Sci<double>, std::chars_format::scientific,
+               SciDecimals);
+    ExtendedWriterCase("FixedExtended6", ModerateExtendeds(), Fixed<Extended>);
+    ExtendedWriterCase("SciExtended17", WideExtendeds(), Sci<Extended>);
+
+    static const TTexts FixedDoubleTexts = MakeTexts(ModerateDoubles(), Fixed<double>);
+    static const TTexts SciDoubleTexts = MakeTexts(WideDoubles(), Sci<double>);
+    static const TTexts GroupedDoubleTexts = MakeTexts(ModerateDoubles(), Grouped);
+    static const TTexts FixedExtendedTexts = MakeTexts(ModerateExtendeds(), Fixed<Extended>);
+    static const TTexts SciExtendedTexts = MakeTexts(WideExtendeds(), Sci<Extended>);
+    DoubleReaderCase("FixedDouble", FixedDoubleTexts);
+    DoubleReaderCase("SciDouble", SciDoubleTexts);
+    // The anchors read the texts without separators and brackets, which they do not accept.
+    static TTexts GroupedAnchorTexts = GroupedDoubleTexts;
+    GroupedAnchorTexts.Ascii = FixedDoubleTexts.Ascii;
+    DoubleReaderCase("GroupedDouble", GroupedAnchorTexts);
+    ExtendedReaderCase("FixedExtended", FixedExtendedTexts);
+    ExtendedReaderCase("SciExtended", SciExtendedTexts);
+    return true;
+}();
 
 } // namespace

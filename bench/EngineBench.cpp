@@ -1,5 +1,7 @@
-// Key operations of the calculation engine. The baseline is the formatting of one value, the
-// least a key that shows a result must do; compare the engine's figures with it.
+// Key operations of the calculation engine. The anchor is the formatting of one value, the least
+// a key that shows a result must do; the ratio table at the end divides the keys by it.
+#include "BenchRatios.h"
+
 #include <Qor.Calculator.Engine.h>
 #include <Qor.Formatters.Conversion.h>
 #include <Qor.Formatters.Numeric.h>
@@ -91,6 +93,8 @@ void BM_OneDigitKey(benchmark::State& State)
     Engine.SetFormatter(nullptr);
 }
 BENCHMARK(BM_OneDigitKey)->Arg(0)->Arg(1)->ArgName("grouped");
+const QorBench::TCompare DigitKey("BM_OneDigitKey/grouped:0", "BM_Baseline_FormatOneValue");
+const QorBench::TCompare GroupedDigitKey("BM_OneDigitKey/grouped:1", "BM_Baseline_FormatOneValue");
 
 // The result key: reduce, format through the formatter, two history lines.
 void BM_EqualsKey(benchmark::State& State)
@@ -117,6 +121,7 @@ void BM_EqualsKey(benchmark::State& State)
     Engine.SetFormatter(nullptr);
 }
 BENCHMARK(BM_EqualsKey);
+const QorBench::TCompare EqualsKey("BM_EqualsKey", "BM_Baseline_FormatOneValue");
 
 // An expression of about Tokens tokens: numbers, operators, brackets and a function every few
 // terms, "12.5 + sin(3) * 4 - ...".

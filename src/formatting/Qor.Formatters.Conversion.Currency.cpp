@@ -26,10 +26,9 @@ TDecimal18 AmountDigits(std::uint64_t Scaled)
         }
         Count = 18;
     }
-    for (int I = Count - 1; I >= 0; --I) {
-        D.Digits[I] = static_cast<std::uint8_t>(Q % 10);
-        Q /= 10;
-    }
+    for (; Count < 18; ++Count)
+        Q *= 10;
+    D.Significand = Q;
     return D;
 }
 

@@ -75,7 +75,7 @@ int FloorLog10Pow2(int B)
     return static_cast<int>((static_cast<std::int64_t>(B) * 1292913986) >> 32);
 }
 
-int FloorDiv(int A, int B)
+constexpr int FloorDiv(int A, int B)
 {
     return A / B - ((A % B != 0) && ((A < 0) != (B < 0)));
 }
@@ -214,7 +214,7 @@ struct TPowerApprox {
     int Exp;
 };
 
-TPowerApprox PowerOfTen(int S)
+constexpr TPowerApprox ComputePowerOfTen(int S)
 {
     const int A = FloorDiv(S, PowerStep);
     const int R = S - A * PowerStep;
@@ -233,10 +233,37 @@ TPowerApprox PowerOfTen(int S)
     return {M, P.Exp + R + 64 - Lz};
 }
 
+// Every power a Double needs, worked out once at compile time: the same values, one load.
+constexpr int NearPower = 360;
+struct TPowerEntry {
+    std::uint64_t Hi;
+    std::uint64_t Lo;
+    int Exp;
+};
+constexpr auto NearPowers = [] {
+    std::array<TPowerEntry, 2 * NearPower + 1> T{};
+    for (int S = -NearPower; S <= NearPower; ++S) {
+        const TPowerApprox P = ComputePowerOfTen(S);
+        T[static_cast<std::size_t>(S + NearPower)] = {static_cast<std::uint64_t>(P.Mantissa >> 64),
+                                                      static_cast<std::uint64_t>(P.Mantissa),
+                                                      P.Exp};
+    }
+    return T;
+}();
+
+[[gnu::always_inline]] inline TPowerApprox PowerOfTen(int S)
+{
+    if (S >= -NearPower && S <= NearPower) {
+        const TPowerEntry& E = NearPowers[static_cast<std::size_t>(S + NearPower)];
+        return {(u128{E.Hi} << 64) | E.Lo, E.Exp};
+    }
+    return ComputePowerOfTen(S);
+}
+
 TDecimal18 Expand(TBinary V)
 {
     if (V.Mantissa == 0)
-        return TDecimal18{{}, 1};
+        return TDecimal18{0, 1};
     const int Log2 = V.Exponent + 63;
     // The true E is this or one more: V * 10^(18 - E) is never below 10^17 here.
     int E = FloorLog10Pow2(Log2) + 1;
@@ -291,32 +318,31 @@ TDecimal18 Expand(TBinary V)
         Q = Ten17;
         ++E;
     }
-    TDecimal18 Result;
-    Result.Exponent = E;
-    for (int I = 17; I >= 0; --I) {
-        Result.Digits[I] = static_cast<std::uint8_t>(Q % 10);
-        Q /= 10;
-    }
-    return Result;
+    return TDecimal18{Q, E};
 }
 
-// Rounds Digits to their first Keep (0..17) digits, halves up; the digits after are zeroed. A
-// carry out of the first digit makes the value 10^Exponent: "1" and Exponent one more.
-void RoundTo(TDecimal18& Value, int Keep)
+constexpr auto Pow10Table = [] {
+    std::array<std::uint64_t, 19> T{};
+    T[0] = 1;
+    for (std::size_t I = 1; I < T.size(); ++I)
+        T[I] = T[I - 1] * 10;
+    return T;
+}();
+
+// The first Keep (0..18) of the 18 digits, rounded with halves up (digit Keep + 1 of 5 or more
+// adds one). A carry out of the first digit gives 10^Keep and makes the value 10^Exponent, so
+// Exponent grows by one; the digit count of the result is then Keep + 1.
+std::uint64_t RoundTo(TDecimal18& Value, int Keep)
 {
-    const bool Up = Value.Digits[Keep] >= 5;
-    std::fill(Value.Digits + Keep, Value.Digits + 18, std::uint8_t{0});
-    if (!Up)
-        return;
-    int I = Keep - 1;
-    while (I >= 0 && Value.Digits[I] == 9)
-        Value.Digits[I--] = 0;
-    if (I >= 0) {
-        ++Value.Digits[I];
-    } else {
-        Value.Digits[0] = 1;
+    if (Keep >= 18)
+        return Value.Significand;
+    const std::uint64_t Unit = Pow10Table[static_cast<std::size_t>(18 - Keep)];
+    std::uint64_t Q = Value.Significand / Unit;
+    if (Value.Significand - Q * Unit >= Unit / 2)
+        ++Q;
+    if (Q == Pow10Table[static_cast<std::size_t>(Keep)])
         ++Value.Exponent;
-    }
+    return Q;
 }
 
 } // namespace
@@ -331,6 +357,92 @@ TDecimal18 DecimalExpansion(Extended Value)
     return Expand(Decompose(Value));
 }
 
+// "00".."99", so that digits are written two at a time.
+constexpr auto DigitPairs = [] {
+    std::array<char16_t, 200> T{};
+    for (int I = 0; I < 100; ++I) {
+        T[static_cast<std::size_t>(2 * I)] = static_cast<char16_t>(u'0' + I / 10);
+        T[static_cast<std::size_t>(2 * I + 1)] = static_cast<char16_t>(u'0' + I % 10);
+    }
+    return T;
+}();
+
+void TShortText::AppendDigits(std::uint64_t V, int Count)
+{
+    char16_t* P = Data + Length + Count;
+    Length += Count;
+    for (; Count >= 2; Count -= 2) {
+        const auto Pair = static_cast<std::size_t>(V % 100) * 2;
+        V /= 100;
+        *--P = DigitPairs[Pair + 1];
+        *--P = DigitPairs[Pair];
+    }
+    if (Count)
+        *--P = static_cast<char16_t>(u'0' + V % 10);
+}
+
+namespace {
+
+// Rounds (High + X0 / 2^64) * 2^Exp, High with its top bit set or the next one, to Bits bits;
+// false when the part below the last bit lies within Margin / 2^64 of a unit of one half.
+template <int Bits> [[gnu::always_inline]] inline bool RoundProduct(u128 High, std::uint64_t X0,
+                                                                    int Exp, std::uint64_t Margin,
+                                                                    std::uint64_t& Mantissa,
+                                                                    int& Exponent)
+{
+    if (!(High >> 127)) {
+        High = (High << 1) | (X0 >> 63);
+        --Exp;
+    }
+    const auto Top = static_cast<std::uint64_t>(High >> 64); // the first 64 bits
+    const auto Next = static_cast<std::uint64_t>(High);      // the 64 after them
+    const int Drop = 64 - Bits;                              // bits of Top below the mantissa
+    std::uint64_t M = Drop ? Top >> Drop : Top;
+    // The part below the mantissa's last bit as a binary fraction of 64 bits.
+    const std::uint64_t Fraction = Drop ? (Top << (64 - Drop)) | (Next >> Drop) : Next;
+    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+    if ((Fraction > Half ? Fraction - Half : Half - Fraction) <= Margin)
+        return false;
+    Exp += 64 + Drop;
+    if (Fraction > Half && ++M == (Bits == 64 ? 0 : std::uint64_t{1} << Bits)) {
+        M = std::uint64_t{1} << (Bits - 1);
+        ++Exp;
+    }
+    Mantissa = M;
+    Exponent = Exp;
+    return true;
+}
+
+} // namespace
+
+template <int Bits>
+bool NearestBinary(std::uint64_t Digits, int Power, std::uint64_t& Mantissa, int& Exponent)
+{
+    constexpr int MaxPower = 4900;
+    if (Digits == 0 || Power < -MaxPower || Power > MaxPower)
+        return false;
+    const int Lz = std::countl_zero(Digits);
+    const std::uint64_t W = Digits << Lz;
+    const TPowerApprox P = PowerOfTen(Power);
+    // X = W * P (192 bits, top bit 191 or 190); the value is X * 2^(P.Exp - Lz), that is
+    // (High + X0 / 2^64) * 2^(P.Exp - Lz + 64).
+    const int Exp = P.Exp - Lz + 64;
+    const u128 Upper = u128{W} * static_cast<std::uint64_t>(P.Mantissa >> 64);
+    // For a Double the upper half of the power mostly settles it: the lower half adds less than
+    // 2^64 to High, under 2^55 of the 2^64 units of the part below the last bit. Unless the top
+    // bit might still change, that part then only needs to keep clear of one half by as much.
+    if (Bits <= 53 && ((Upper >> 127) || !((Upper + (u128{1} << 65)) >> 127)) &&
+        RoundProduct<Bits>(Upper, 0, Exp, std::uint64_t{1} << 56, Mantissa, Exponent))
+        return true;
+    const u128 Low = u128{W} * static_cast<std::uint64_t>(P.Mantissa);
+    const u128 High = Upper + (Low >> 64);
+    // The approximation of the power is within about 2^-60 of a unit of the result.
+    return RoundProduct<Bits>(High, static_cast<std::uint64_t>(Low), Exp, 1024, Mantissa, Exponent);
+}
+
+template bool NearestBinary<53>(std::uint64_t, int, std::uint64_t&, int&);
+template bool NearestBinary<64>(std::uint64_t, int, std::uint64_t&, int&);
+
 bool AppendFixed(TShortText& Out, const TDecimal18& Value, int Decimals, int Significant,
                  QChar DecimalSeparator)
 {
@@ -340,22 +452,22 @@ bool AppendFixed(TShortText& Out, const TDecimal18& Value, int Decimals, int Sig
         AppendFixedZero(Out, Decimals, DecimalSeparator);
         return true;
     }
-    if (Keep < 18)
-        RoundTo(D, Keep);
+    // The kept digits as an integer Q: the value is Q / 10^Fraction, whatever the carry.
+    const std::uint64_t Q = RoundTo(D, Keep);
     if (D.Exponent > Significant)
         return false;
-    if (D.Exponent <= 0) {
+    const int Fraction = Keep - Value.Exponent; // 0..Decimals, the decimals that Q holds
+    const std::uint64_t Unit = Pow10Table[static_cast<std::size_t>(Fraction)];
+    const std::uint64_t Integer = Q / Unit;
+    if (D.Exponent <= 0)
         Out.Append(u'0');
-    } else {
-        for (int I = 0; I < D.Exponent; ++I)
-            Out.AppendDigit(D.Digits[I]);
-    }
+    else
+        Out.AppendDigits(Integer, D.Exponent);
     if (Decimals > 0) {
         Out.Append(DecimalSeparator);
-        for (int I = 1; I <= Decimals; ++I) {
-            const int Pos = D.Exponent + I; // 1-based digit position
-            Out.AppendDigit(Pos >= 1 && Pos <= 18 ? D.Digits[Pos - 1] : 0);
-        }
+        Out.AppendDigits(Q - Integer * Unit, Fraction);
+        for (int I = Fraction; I < Decimals; ++I)
+            Out.Append(u'0');
     }
     return true;
 }
@@ -372,31 +484,27 @@ void AppendFixedZero(TShortText& Out, int Decimals, QChar DecimalSeparator)
 
 int AppendScientific(TShortText& Out, const TDecimal18* Value, int Digits, QChar DecimalSeparator)
 {
-    TDecimal18 D{};
-    D.Exponent = 1; // zero: "0.0...E+0"
+    std::uint64_t Q = 0;
+    int Exp = 0; // zero: "0.0...E+0"
     if (Value) {
-        D = *Value;
-        if (Digits < 18)
-            RoundTo(D, Digits);
+        TDecimal18 D = *Value;
+        Q = RoundTo(D, Digits);
+        if (D.Exponent != Value->Exponent) // carried: 10^Digits, one digit too many
+            Q /= 10;
+        Exp = D.Exponent - 1;
     }
-    Out.AppendDigit(D.Digits[0]);
+    const std::uint64_t Unit = Pow10Table[static_cast<std::size_t>(Digits - 1)];
+    const std::uint64_t First = Q / Unit;
+    Out.AppendDigit(static_cast<int>(First));
     Out.Append(DecimalSeparator);
-    for (int I = 1; I < Digits; ++I)
-        Out.AppendDigit(D.Digits[I]);
+    Out.AppendDigits(Q - First * Unit, Digits - 1);
     const int EPos = Out.Length;
     Out.Append(u'E');
-    int Exp = D.Exponent - 1;
     Out.Append(Exp < 0 ? u'-' : u'+');
     if (Exp < 0)
         Exp = -Exp;
-    char16_t Buf[8];
-    int N = 0;
-    do {
-        Buf[N++] = static_cast<char16_t>(u'0' + Exp % 10);
-        Exp /= 10;
-    } while (Exp);
-    while (N)
-        Out.Append(Buf[--N]);
+    Out.AppendDigits(static_cast<std::uint64_t>(Exp),
+                     Exp < 10 ? 1 : (Exp < 100 ? 2 : (Exp < 1000 ? 3 : (Exp < 10000 ? 4 : 5))));
     return EPos;
 }
 

@@ -90,7 +90,15 @@ template <typename T> QString FixedText(T Value, int Decimals, const TFormatSett
         return ZeroText(Decimals, TrimTrailingZeroes, FS.DecimalSeparator);
     }
     const QChar Separator = FS.DecimalSeparator;
-    TShortText Body;
+    const bool Negative = Value < 0;
+    // Ungrouped, the number goes straight after the sign; grouped, through a second buffer.
+    TShortText Out;
+    if (Negative)
+        Out.Append(BracketsForNegative ? u'(' : u'-');
+    else if (ShowPlusSign)
+        Out.Append(u'+');
+    TShortText Grouping;
+    TShortText& Body = Grouped ? Grouping : Out;
     if (!std::isfinite(Value)) {
         AppendNonFinite(Body, std::isnan(Value));
     } else if (!AppendFixed(Body, DecimalExpansion(std::fabs(Value)),
@@ -98,29 +106,21 @@ template <typename T> QString FixedText(T Value, int Decimals, const TFormatSett
                             Separator)) {
         return SciText(Value, Decimals, FS, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes);
     }
+    // The number has a digit before any separator, so trimming never reaches the sign.
     if (TrimTrailingZeroes && Decimals > 0) {
         while (Body.Length > 0 && Body.Last() == u'0')
             --Body.Length;
         if (Body.Length > 0 && Body.Last() == Separator.unicode())
             --Body.Length;
     }
-    const bool Negative = Value < 0;
-    TShortText Out;
-    if (Negative)
-        Out.Append(BracketsForNegative ? u'(' : u'-');
-    else if (ShowPlusSign)
-        Out.Append(u'+');
-    int IntegerPart = 0;
-    while (IntegerPart < Body.Length && Body.Data[IntegerPart] != Separator.unicode())
-        ++IntegerPart;
     if (Grouped) {
+        int IntegerPart = 0;
+        while (IntegerPart < Body.Length && Body.Data[IntegerPart] != Separator.unicode())
+            ++IntegerPart;
         AppendGroupedDigits(Out, Body.Data, IntegerPart, FS.ThousandSeparator, Lakh);
-    } else {
-        for (int I = 0; I < IntegerPart; ++I)
+        for (int I = IntegerPart; I < Body.Length; ++I)
             Out.Append(Body.Data[I]);
     }
-    for (int I = IntegerPart; I < Body.Length; ++I)
-        Out.Append(Body.Data[I]);
     if (Negative && BracketsForNegative)
         Out.Append(u')');
     return ToQString(Out);

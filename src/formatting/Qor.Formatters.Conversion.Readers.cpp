@@ -1,16 +1,22 @@
 // The readers: one clean-up of the text, then integer, floating-point or currency reading.
-// Floating-point values come from a fast exact path (at most 19 digits, a small power of ten:
-// one correctly rounded operation) or else from the C library's reader with a "C" locale object,
-// never from the process's C locale.
+// A floating-point text that needs no clean-up (an optional "-", digits, separator, exponent) is
+// read at once. Values come from one correctly rounded operation (at most 19 digits, a small
+// power of ten), else from a 128-bit approximation of the power whenever its rounding is certain,
+// else from the C library's reader with a "C" locale object, never from the process's C locale.
 #include "Qor.Formatters.Conversion.Internal.h"
 #include "Qor.Formatters.Conversion.h"
 
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <emmintrin.h>
 #include <limits>
 #include <locale.h>
+#include <string_view>
+#include <type_traits>
 
 using namespace QorConversion;
 
@@ -103,6 +109,17 @@ template <> struct TReadKind<double> {
     // Exact in a Double: integers below 2^53 and powers of ten up to 10^22.
     static constexpr std::uint64_t MaxExactDigits = std::uint64_t{1} << 53;
     static constexpr int MaxExactPower = 22;
+    static constexpr int Bits = 53;
+    // Mantissa * 2^Exponent when it is a normal Double.
+    static bool Compose(std::uint64_t Mantissa, int Exponent, double& Value)
+    {
+        const int Biased = Exponent + 52 + 1023;
+        if (Biased < 1 || Biased > 2046)
+            return false;
+        Value = std::bit_cast<double>((static_cast<std::uint64_t>(Biased) << 52) |
+                                      (Mantissa & ((std::uint64_t{1} << 52) - 1)));
+        return true;
+    }
     static double Power(int K)
     {
         static constexpr double P[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
@@ -126,6 +143,20 @@ template <> struct TReadKind<Extended> {
     // Exact in an Extended: every 64-bit integer and powers of ten up to 10^27.
     static constexpr std::uint64_t MaxExactDigits = std::numeric_limits<std::uint64_t>::max();
     static constexpr int MaxExactPower = 27;
+    static constexpr int Bits = 64;
+    // Mantissa * 2^Exponent when it is a normal Extended (x87 layout: the explicit integer bit,
+    // then sign and 15-bit exponent).
+    static bool Compose(std::uint64_t Mantissa, int Exponent, Extended& Value)
+    {
+        const int Biased = Exponent + 63 + 16383;
+        if (Biased < 1 || Biased > 32766)
+            return false;
+        const auto SignExp = static_cast<std::uint16_t>(Biased);
+        Value = 0;
+        std::memcpy(&Value, &Mantissa, sizeof Mantissa);
+        std::memcpy(reinterpret_cast<char*>(&Value) + 8, &SignExp, sizeof SignExp);
+        return true;
+    }
     static Extended Power(int K)
     {
         static constexpr Extended P[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
@@ -145,34 +176,24 @@ template <> struct TReadKind<Extended> {
 // The pieces of a number text: sign, significant digits, a power of ten.
 struct TNumberText {
     bool Negative = false;
-    std::uint64_t Digits = 0;        // the first 19 significant digits
-    int DigitCount = 0;              // significant digits in Digits
-    bool Inexact = false;            // a non-zero digit beyond those 19
-    std::int64_t Exponent = 0;       // the value is Digits * 10^Exponent (when not Inexact)
-    QVarLengthArray<char, 64> Ascii; // the unsigned number in the C library's syntax
+    std::uint64_t Digits = 0;  // the first 19 significant digits
+    int DigitCount = 0;        // significant digits in Digits
+    bool Inexact = false;      // a non-zero digit beyond those 19
+    std::int64_t Exponent = 0; // the value is Digits * 10^Exponent (when not Inexact)
 };
 
 constexpr std::int64_t ExponentCap = 100000; // far beyond any Extended
 
-// Optional spaces, sign, digits with at most one Separator, optional exponent, spaces.
-bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
+// Digits, at most one Separator, more digits, from Begin; returns where they end. The first 19
+// significant digits go into Digits, and Scale counts the digits after the separator that went
+// into Digits or were leading zeros. Leading zeros are not significant.
+const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t Separator,
+                               TNumberText& Out, std::int64_t& Scale)
 {
-    qsizetype I = 0;
-    const qsizetype N = S.size();
-    while (I < N && S[I] == u' ')
-        ++I;
-    if (I < N && (S[I] == u'+' || S[I] == u'-')) {
-        Out.Negative = S[I] == u'-';
-        ++I;
-    }
-    bool AnyDigit = false;
     bool Point = false;
-    std::int64_t Scale = 0; // digits after the point that went into Digits or were zeros
-    for (; I < N; ++I) {
-        const char16_t C = S[I].unicode();
+    for (; P != End; ++P) {
+        const char16_t C = *P;
         if (IsDigit(C)) {
-            AnyDigit = true;
-            Out.Ascii.push_back(static_cast<char>(C));
             const unsigned D = C - u'0';
             if (Out.DigitCount == 0 && D == 0) { // leading zero
                 if (Point)
@@ -190,52 +211,160 @@ bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
                 if (!Point)
                     --Scale; // a dropped integer digit
             }
-        } else if (C == Separator.unicode() && !Point) {
+        } else if (C == Separator && !Point) {
             Point = true;
-            Out.Ascii.push_back('.');
         } else {
             break;
         }
     }
-    if (!AnyDigit)
+    return P;
+}
+
+// Reads decimal digits from P on into W, eight or four UTF-16 code units at a time while they
+// last.
+[[gnu::always_inline]] inline const char16_t* ScanDigits(const char16_t* P, const char16_t* End,
+                                                         std::uint64_t& W)
+{
+    // A single digit, as before the separator of exponent notation, needs no wide step.
+    if (End - P >= 2 && !IsDigit(P[1])) {
+        if (IsDigit(P[0]))
+            W = W * 10 + (*P++ - u'0');
+        return P;
+    }
+    while (End - P >= 8) {
+        // Eight units narrowed to bytes (anything above 0xFF becomes 0xFF, not a digit).
+        const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
+        auto X = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(Units, Units)));
+        // Each byte 0x30..0x39: high nibble 3, and no carry into the high nibble from + 6.
+        if (((X & 0xF0F0F0F0F0F0F0F0u) |
+             (((X + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u)
+            break;
+        X -= 0x3030303030303030u; // digits d0 (first) .. d7 in bytes
+        X = X * 10 + (X >> 8);    // 10 d0 + d1 in byte 0, 10 d2 + d3 in byte 2, ...
+        const std::uint64_t Pairs01 = X & 0x000000FF000000FFu;         // bytes 0 and 4
+        const std::uint64_t Pairs23 = (X >> 16) & 0x000000FF000000FFu; // bytes 2 and 6
+        // Pairs01 lanes times 100 and 10^6, Pairs23 lanes times 1 and 10^4; the sum sits in
+        // the upper 32 bits.
+        W = W * 100000000 + ((Pairs01 * (100 + (std::uint64_t{1000000} << 32)) +
+                              Pairs23 * (1 + (std::uint64_t{10000} << 32))) >>
+                             32);
+        P += 8;
+    }
+    if (End - P >= 4) {
+        std::uint64_t X;
+        std::memcpy(&X, P, sizeof X);
+        // Each unit 0x30..0x39: nothing outside 0x30..0x3F, and no carry into 0x40 from + 6.
+        if ((X & 0xFFF0FFF0FFF0FFF0u) == 0x0030003000300030u &&
+            ((X + 0x0006000600060006u) & 0x0040004000400040u) == 0) {
+            X -= 0x0030003000300030u; // digits d0 (first) .. d3 in 16-bit lanes
+            X = (X * 10 + (X >> 16)) & 0x0000FFFF0000FFFFu; // 10 d0 + d1, 10 d2 + d3
+            W = W * 10000 + ((X * 100 + (X >> 32)) & 0xFFFFFFFFu);
+            P += 4;
+        }
+    }
+    unsigned D;
+    while (P != End && (D = unsigned{*P} - u'0') <= 9) {
+        W = W * 10 + D;
+        ++P;
+    }
+    return P;
+}
+
+// Optional spaces, sign, digits with at most one Separator, optional exponent, spaces.
+[[gnu::always_inline]] inline bool ScanNumber(QStringView S, QChar Separator, TNumberText& Out)
+{
+    const char16_t* P = S.utf16();
+    const char16_t* const End = P + S.size();
+    while (P != End && *P == u' ')
+        ++P;
+    if (P != End && (*P == u'+' || *P == u'-'))
+        Out.Negative = *P++ == u'-';
+    // Up to 19 digits in all fit a 64-bit integer as they stand; longer ones are read again
+    // digit by digit.
+    const char16_t* const Start = P;
+    std::uint64_t W = 0;
+    P = ScanDigits(P, End, W);
+    const std::int64_t IntegerDigits = P - Start;
+    std::int64_t Fraction = 0;
+    if (P != End && *P == Separator.unicode()) {
+        const char16_t* const FractionStart = ++P;
+        P = ScanDigits(P, End, W);
+        Fraction = P - FractionStart;
+    }
+    const std::int64_t DigitCount = IntegerDigits + Fraction;
+    if (DigitCount == 0)
         return false;
+    std::int64_t Scale = Fraction;
+    if (DigitCount <= 19) {
+        Out.Digits = W;
+    } else {
+        TNumberText Many; // kept apart, so that Out can stay in registers
+        Scale = 0;
+        P = ScanManyDigits(Start, End, Separator.unicode(), Many, Scale);
+        Out.Digits = Many.Digits;
+        Out.DigitCount = Many.DigitCount;
+        Out.Inexact = Many.Inexact;
+    }
     std::int64_t Exp = 0;
-    if (I < N && (S[I] == u'e' || S[I] == u'E')) {
-        ++I;
-        Out.Ascii.push_back('e');
+    if (P != End && (*P == u'e' || *P == u'E')) {
+        ++P;
         bool ExpNegative = false;
-        if (I < N && (S[I] == u'+' || S[I] == u'-')) {
-            ExpNegative = S[I] == u'-';
-            Out.Ascii.push_back(static_cast<char>(S[I].unicode()));
-            ++I;
-        }
-        bool AnyExpDigit = false;
-        for (; I < N && IsDigit(S[I].unicode()); ++I) {
-            AnyExpDigit = true;
-            Out.Ascii.push_back(static_cast<char>(S[I].unicode()));
+        if (P != End && (*P == u'+' || *P == u'-'))
+            ExpNegative = *P++ == u'-';
+        const char16_t* const ExpStart = P;
+        unsigned D;
+        for (; P != End && (D = unsigned{*P} - u'0') <= 9; ++P) {
             if (Exp < ExponentCap)
-                Exp = Exp * 10 + (S[I].unicode() - u'0');
+                Exp = Exp * 10 + D;
         }
-        if (!AnyExpDigit)
+        if (P == ExpStart)
             return false;
         if (ExpNegative)
             Exp = -Exp;
     }
-    while (I < N && S[I] == u' ')
-        ++I;
-    if (I != N)
+    while (P != End && *P == u' ')
+        ++P;
+    if (P != End)
         return false;
     Out.Exponent = Exp - Scale;
     return true;
 }
 
-template <typename T> bool ReadFloat(QStringView S, QChar Separator, T& Value)
+// -Value when Negative; for a Double without a branch, as signs come in no order.
+template <typename T> T WithSign(T Value, bool Negative)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return std::bit_cast<double>(std::bit_cast<std::uint64_t>(Value) ^
+                                     (static_cast<std::uint64_t>(Negative) << 63));
+    else
+        return Negative ? -Value : Value;
+}
+
+// The unsigned number of a text that ScanNumber accepted, in the C library's syntax.
+QVarLengthArray<char, 64> AsciiNumber(QStringView S, QChar Separator)
+{
+    QVarLengthArray<char, 64> Ascii;
+    qsizetype I = 0;
+    while (I < S.size() && S[I] == u' ')
+        ++I;
+    if (I < S.size() && (S[I] == u'+' || S[I] == u'-'))
+        ++I;
+    for (; I < S.size() && S[I] != u' '; ++I)
+        Ascii.push_back(S[I] == Separator ? '.' : static_cast<char>(S[I].unicode()));
+    Ascii.push_back('\0');
+    return Ascii;
+}
+
+template <typename T>
+[[gnu::always_inline]] inline bool ReadFloat(QStringView S, QChar Separator, T& Value)
 {
     TNumberText Number;
     if (!ScanNumber(S, Separator, Number))
         return false;
     using Kind = TReadKind<T>;
     T Result;
+    std::uint64_t Mantissa;
+    int Exponent;
     if (Number.Digits == 0 && !Number.Inexact) {
         Result = 0;
     } else if (!Number.Inexact && Number.Digits <= Kind::MaxExactDigits &&
@@ -244,12 +373,16 @@ template <typename T> bool ReadFloat(QStringView S, QChar Separator, T& Value)
         const T Digits = static_cast<T>(Number.Digits);
         Result = Number.Exponent >= 0 ? Digits * Kind::Power(static_cast<int>(Number.Exponent))
                                       : Digits / Kind::Power(static_cast<int>(-Number.Exponent));
-    } else {
-        Number.Ascii.push_back('\0');
-        if (!Kind::Slow(Number.Ascii.data(), Result))
-            return false;
+    } else if (!Number.Inexact && Number.Exponent >= std::numeric_limits<int>::min() &&
+               Number.Exponent <= std::numeric_limits<int>::max() &&
+               NearestBinary<Kind::Bits>(Number.Digits, static_cast<int>(Number.Exponent), Mantissa,
+                                         Exponent) &&
+               Kind::Compose(Mantissa, Exponent, Result)) {
+        // The rounding was certain and the value is normal.
+    } else if (!Kind::Slow(AsciiNumber(S, Separator).data(), Result)) {
+        return false;
     }
-    Value = Number.Negative ? -Result : Result;
+    Value = WithSign(Result, Number.Negative);
     return true;
 }
 
@@ -280,15 +413,49 @@ bool CleanNumberText(TCleanText& T, const TFormatSettings& FS, bool Currency, bo
     }
 }
 
+constexpr auto NumberChars = [] {
+    std::array<bool, 128> T{};
+    for (char C : std::string_view("0123456789eE+- "))
+        T[static_cast<std::size_t>(C)] = true;
+    return T;
+}();
+
+bool IsNumberChar(char16_t C)
+{
+    return C < NumberChars.size() && NumberChars[C];
+}
+
+// A text that the clean-up would leave as it is, apart from one leading "-": it starts with a
+// digit, the separator or a sign and ends with a digit, so no space, percent, bracket or trailing
+// mark needs removing, and the settings' separators cannot be taken for one another or for a
+// character of a number, so none of the thousand separator can hide in what the reader accepts.
+[[gnu::always_inline]] inline bool IsPlain(QStringView S, const TFormatSettings& FS)
+{
+    const char16_t Decimal = FS.DecimalSeparator.unicode();
+    const char16_t Thousand = FS.ThousandSeparator.unicode();
+    return S.size() > 0 && IsDigit(S.back().unicode()) && S.front() != u' ' &&
+           !IsNumberChar(Decimal) && !IsNumberChar(Thousand) && Thousand != Decimal;
+}
+
 template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSettings& FS)
 {
     Value = 0;
     try {
+        // Most texts need no clean-up: read them as they are.
+        const QStringView Whole(S);
+        const char16_t* const P = Whole.utf16();
+        const qsizetype N = Whole.size();
+        bool Negative = N > 1 && ((P[0] == u'-') & (IsDigit(P[1]) | (P[1] == FS.DecimalSeparator)));
+        const QStringView View(P + Negative, N - Negative);
+        T Result;
+        if (IsPlain(View, FS) && ReadFloat(View, FS.DecimalSeparator, Result)) {
+            Value = WithSign(Result, Negative);
+            return true;
+        }
         TCleanText Text(S);
-        bool Negative = false;
+        Negative = false;
         if (!CleanNumberText(Text, FS, false, Negative))
             return false;
-        T Result;
         if (!ReadFloat(Text.View(), FS.DecimalSeparator, Result))
             return false;
         Value = Negative ? -Result : Result;

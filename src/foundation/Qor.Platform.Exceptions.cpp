@@ -24,7 +24,10 @@ EOverflow::EOverflow() : EMathError(QStringLiteral("Floating point overflow"))
 
 void ClearFloatFaults() noexcept
 {
-    std::feclearexcept(CheckedFlags);
+    // Reading the flags costs little; clearing them rewrites the whole x87 environment. They are
+    // seldom set here, since the check after each operation clears what it finds.
+    if (std::fetestexcept(CheckedFlags))
+        std::feclearexcept(CheckedFlags);
 }
 
 void RaiseFloatFaults()

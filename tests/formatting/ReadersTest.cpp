@@ -6,7 +6,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <limits>
+#include <locale.h>
+#include <random>
+#include <string>
 
 namespace {
 
@@ -118,6 +122,112 @@ TEST(FloatReaders, NearestValueOfTheDigits)
         EXPECT_EQ(D, C.D);
         EXPECT_EQ(X, C.X);
     }
+}
+
+// The C library's correctly rounded readers with a "C" locale object: the independent reference.
+template <typename T> T CNearest(const std::string& S);
+template <> double CNearest<double>(const std::string& S)
+{
+    static const locale_t C = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtod_l(S.c_str(), nullptr, C);
+}
+template <> Extended CNearest<Extended>(const std::string& S)
+{
+    static const locale_t C = newlocale(LC_ALL_MASK, "C", locale_t{});
+    return strtold_l(S.c_str(), nullptr, C);
+}
+
+// Random texts of 1 to 19 significant digits over the whole exponent range, and exact halfway
+// points between two neighbours with the texts one unit of their last digit beside them,
+// read plain, with a blank in front (through the clean-up) and in "," settings: every reading
+// is the C library's nearest value, and fails exactly where that is infinite.
+template <typename T> void CheckNearestOfDigitTexts(std::uint64_t Seed, int MaxPower)
+{
+    std::mt19937_64 Random(Seed);
+    const TFormatSettings Us = UsSettings();
+    const TFormatSettings German = GermanSettings();
+    constexpr int Bits = std::numeric_limits<T>::digits;
+    int Failures = 0;
+    for (int I = 0; I < 40000; ++I) {
+        std::string Digits;
+        int Power;
+        if (I % 4 == 3 && Bits == 53) {
+            // Halfway, or one unit of the digits beside it: W * 10^-K = O * 2^S with O odd of 54
+            // bits, W = O * 5^K * 2^S below 2^64, beyond the Double's exact integers.
+            const std::uint64_t O = (std::uint64_t{1} << 53) | Random() >> 11 | 1;
+            const int K = static_cast<int>(Random() % 5);
+            std::uint64_t W = O;
+            for (int J = 0; J < K; ++J)
+                W *= 5;
+            while (W < (std::uint64_t{1} << 62) && Random() % 2)
+                W *= 2;
+            W += Random() % 3 - 1;
+            Digits = std::to_string(W);
+            Power = -K;
+        } else if (I % 4 == 3) {
+            // Halfway for an Extended: O = 5^Q * W odd with 65 significant bits, W * 10^Q =
+            // O * 2^Q.
+            Power = 1 + static_cast<int>(Random() % 20);
+            unsigned __int128 Pow5 = 1;
+            for (int K = 0; K < Power; ++K)
+                Pow5 *= 5;
+            const unsigned __int128 Low = ((unsigned __int128)1 << Bits) / Pow5 + 1;
+            const unsigned __int128 High = ((unsigned __int128)1 << (Bits + 1)) / Pow5;
+            if (High <= Low + 2)
+                continue;
+            const auto Span = static_cast<std::uint64_t>(High - Low - 1);
+            std::uint64_t W = static_cast<std::uint64_t>(Low) + Random() % Span;
+            W |= 1;
+            Digits = std::to_string(W);
+        } else {
+            const int Count = 1 + static_cast<int>(Random() % 19);
+            Digits = std::to_string(1 + Random() % 9);
+            while (static_cast<int>(Digits.size()) < Count)
+                Digits += static_cast<char>('0' + Random() % 10);
+            Power = static_cast<int>(Random() % (2 * MaxPower + 1)) - MaxPower;
+        }
+        // Sometimes a decimal point inside the digits, moving the power to match.
+        std::string Mantissa = Digits;
+        int Shown = Power;
+        if (Random() % 2 && Digits.size() > 1) {
+            const auto At = 1 + Random() % (Digits.size() - 1);
+            Mantissa.insert(At, ".");
+            Shown += static_cast<int>(Digits.size() - At);
+        }
+        const bool Negative = Random() % 2;
+        const std::string Text =
+            (Negative ? "-" : "") + Mantissa + (Shown ? "e" + std::to_string(Shown) : "");
+        const T Want = CNearest<T>(Text);
+        QString German1 = QString::fromStdString(Text);
+        German1.replace(u'.', u',');
+        const std::pair<QString, const TFormatSettings*> Reads[] = {
+            {QString::fromStdString(Text), &Us},
+            {QStringLiteral(" ") + QString::fromStdString(Text), &Us},
+            {German1, &German},
+        };
+        for (const auto& [Read, FS] : Reads) {
+            T Got = 0;
+            const bool Ok = TryTextToFloat(Read, Got, *FS);
+            const bool WantOk = std::isfinite(Want);
+            if ((Ok != WantOk ||
+                 (Ok && (Got != Want || std::signbit(Got) != std::signbit(Want)))) &&
+                ++Failures <= 20)
+                ADD_FAILURE() << "\"" << Read.toStdString() << "\" read " << Ok << " "
+                              << static_cast<long double>(Got) << " want "
+                              << static_cast<long double>(Want);
+        }
+    }
+    EXPECT_EQ(Failures, 0) << "seed " << Seed;
+}
+
+TEST(FloatReaders, NearestOfRandomDigitTextsDouble)
+{
+    CheckNearestOfDigitTexts<double>(17, 340);
+}
+
+TEST(FloatReaders, NearestOfRandomDigitTextsExtended)
+{
+    CheckNearestOfDigitTexts<Extended>(19, 4960);
 }
 
 TEST(FloatReaders, OutOfRangeFailsAndUnderflowGivesZero)

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <type_traits>
@@ -65,6 +66,11 @@ TEST(FloatFaults, AFaultDoesNotLeakIntoTheNextCheck)
 {
     EXPECT_THROW(Divide(1, 0), EZeroDivide);
     EXPECT_NO_THROW(EXPECT_EQ(Divide(6, 3), 2));
+    // Flags that an unchecked operation left behind are not the checked operation's fault.
+    for (const int Flag : {FE_INVALID, FE_DIVBYZERO, FE_OVERFLOW}) {
+        std::feraiseexcept(Flag);
+        EXPECT_NO_THROW(EXPECT_EQ(Divide(6, 3), 2)) << "flag " << Flag;
+    }
 }
 
 TEST(FloatFaults, ExtendedIsTheEightyBitType)
