@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs the whole test suite twice: a plain optimised
+# Installs what is missing and checks that the C++ files follow .clang-format
+# (scripts/check-format.sh), then builds and runs the whole test suite twice: a plain optimised
 # build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first
 # error. Then runs every fuzz target for a short while (scripts/fuzz.sh).
 set -euo pipefail
@@ -7,6 +8,9 @@ source "$(dirname "$0")/common.sh"
 
 qor_install_packages
 jobs=$(nproc)
+
+echo "== formatting"
+"$QOR_ROOT/scripts/check-format.sh"
 
 echo "== plain build"
 qor_build release -DCMAKE_BUILD_TYPE=Release

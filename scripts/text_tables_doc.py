@@ -7,10 +7,11 @@ Usage: scripts/text_tables_doc.py [--check] [--output FILE]
   --check   write nothing; exit 1 if the file differs from what would be written
 """
 
-import argparse
 import re
 import sys
 from pathlib import Path
+
+from generated_file import run
 
 ROOT = Path(__file__).resolve().parent.parent
 FOUNDATION = ROOT / "src" / "foundation"
@@ -128,22 +129,5 @@ def document():
     return "\n".join(out)
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--check", action="store_true")
-    parser.add_argument("--output", type=Path, default=ROOT / "docs" / "text-tables.md")
-    args = parser.parse_args()
-    text = document()
-    if args.check:
-        current = args.output.read_text(encoding="utf-8") if args.output.exists() else None
-        if current != text:
-            print(f"{args.output} is out of date; run {Path(__file__).name}", file=sys.stderr)
-            return 1
-        return 0
-    args.output.parent.mkdir(parents=True, exist_ok=True)
-    args.output.write_text(text, encoding="utf-8")
-    return 0
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run(__doc__.split("\n\n")[0], ROOT / "docs" / "text-tables.md", document))

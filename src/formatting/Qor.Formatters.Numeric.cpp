@@ -375,9 +375,9 @@ void TQorFloatFormatter::DoubleToStrings(double Value, double Factor1, double Fa
     Str1.clear();
     Str2.clear();
     Str3.clear();
-    const auto Texts = FloatToUnitTexts(Value, Factor1, Factor2, FDecimalPlaces,
-                                        CurrentFormatSettings(), FTrimTrailingZeroes,
-                                        FLeadingZeroes);
+    const auto Texts =
+        FloatToUnitTexts(Value, Factor1, Factor2, FDecimalPlaces, CurrentFormatSettings(),
+                         FTrimTrailingZeroes, FLeadingZeroes);
     Str1 = Texts[0];
     Str2 = Texts[1];
     Str3 = Texts[2];
@@ -391,9 +391,9 @@ void TQorFloatFormatter::DoubleToStrings(double Value, double Factor1, double Fa
     Str2.clear();
     Str3.clear();
     Str4.clear();
-    const auto Texts = FloatToUnitTexts(Value, Factor1, Factor2, Factor3, FDecimalPlaces,
-                                        CurrentFormatSettings(), FTrimTrailingZeroes,
-                                        FLeadingZeroes);
+    const auto Texts =
+        FloatToUnitTexts(Value, Factor1, Factor2, Factor3, FDecimalPlaces, CurrentFormatSettings(),
+                         FTrimTrailingZeroes, FLeadingZeroes);
     Str1 = Texts[0];
     Str2 = Texts[1];
     Str3 = Texts[2];

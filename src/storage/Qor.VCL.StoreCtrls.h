@@ -13,11 +13,11 @@
 // other reads give their default.
 #pragma once
 
-#include "Qor.System.DateTexts.h"
 #include "Qor.System.IniFiles.h"
 #include "Qor.System.Registry.h"
 
 #include <Qor.Classes.h>
+#include <Qor.Formatters.DateTexts.h>
 #include <Qor.Platform.FormatSettings.h>
 #include <Qor.Platform.Types.h>
 

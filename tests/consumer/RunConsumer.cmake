@@ -4,7 +4,10 @@ set(DataHome ${BINARY_DIR}/data)
 foreach(step IN ITEMS configure build run example)
     if(step STREQUAL "configure")
         set(cmd ${CMAKE_COMMAND} -S ${SOURCE_DIR} -B ${BINARY_DIR} -G ${GENERATOR}
-                -DQOR_ROOT=${QOR_ROOT} -DCMAKE_BUILD_TYPE=Release)
+                -DQOR_ROOT=${QOR_ROOT} -DCMAKE_BUILD_TYPE=Release
+                # Flags of the consumer's own, which the library is built with too: its
+                # floating-point fault checks must hold at -O3.
+                "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG")
     elseif(step STREQUAL "build")
         set(cmd ${CMAKE_COMMAND} --build ${BINARY_DIR})
     elseif(step STREQUAL "run")

@@ -3,8 +3,8 @@
 
 #include <Qor.Calculator.Engine.h>
 
-#include "../formatters/RegionalScope.h"
 #include "QorTestSupport.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 

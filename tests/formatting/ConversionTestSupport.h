@@ -7,9 +7,6 @@
 
 #include <QString>
 
-#include <cctype>
-#include <string>
-
 // "." decimals, "," thousands, "$" currency before the value, negatives in brackets.
 inline TFormatSettings UsSettings()
 {
@@ -39,13 +36,4 @@ inline TFormatSettings GermanSettings()
 inline QString Q(const char16_t* Text)
 {
     return QString::fromUtf16(Text);
-}
-
-// A name fit for a parameterised test: letters and digits kept, everything else "_".
-inline std::string TestName(const std::string& Text)
-{
-    std::string Name;
-    for (char C : Text)
-        Name += (std::isalnum(static_cast<unsigned char>(C)) ? C : '_');
-    return Name;
 }

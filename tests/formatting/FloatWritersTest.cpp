@@ -2,6 +2,7 @@
 // examples and the boundaries (zero thresholds, the switch to exponent form after rounding,
 // carries, the decimals limit).
 #include "ConversionTestSupport.h"
+#include "RegionalScope.h"
 
 #include <Qor.Platform.Exceptions.h>
 
@@ -28,6 +29,7 @@ struct TFloatCase {
     const char16_t* Expected;
     int Length = 0;
 };
+QOR_ROW_PRINTS_ITS_NAME(TFloatCase)
 
 bool Has(const char* Options, char C)
 {
@@ -166,8 +168,7 @@ const TFloatCase FloatCases[] = {
     {"NonFinite_NaN", Fixed, Dbl, std::numeric_limits<double>::quiet_NaN(), 2, "", u"NAN"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, FloatWriters, testing::ValuesIn(FloatCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, FloatWriters, testing::ValuesIn(FloatCases), RowName());
 
 TEST(FloatWritersSettings, SeparatorsComeFromTheSettings)
 {
@@ -176,12 +177,13 @@ TEST(FloatWritersSettings, SeparatorsComeFromTheSettings)
               Q(u"-1.234.567,89"));
     EXPECT_EQ(FloatToSciText(1234.5L, 2, DE, false, false, false), Q(u"1,23E+3"));
     EXPECT_EQ(FloatToFixedText(2.5, 3, DE, false, false, false, true), Q(u"2,5"));
-    const TFormatSettings Saved = FormatSettings;
-    FormatSettings = DE;
-    const QString Wide = FloatToFixedText(1.5, 2, false, false, false, false);
-    const QString WideExt = FloatToFixedText(1.5L, 2, false, false, false, false);
-    const QString WideZero = FloatToZeroPaddedText(1.5, 6, 2, false, false, false, false);
-    FormatSettings = Saved;
+    QString Wide, WideExt, WideZero;
+    {
+        const RegionalSettingsScope German(DE);
+        Wide = FloatToFixedText(1.5, 2, false, false, false, false);
+        WideExt = FloatToFixedText(1.5L, 2, false, false, false, false);
+        WideZero = FloatToZeroPaddedText(1.5, 6, 2, false, false, false, false);
+    }
     EXPECT_EQ(Wide, Q(u"1,50"));
     EXPECT_EQ(WideExt, Q(u"1,50"));
     EXPECT_EQ(WideZero, Q(u"001,50"));
@@ -227,12 +229,8 @@ TEST(FloatToUnitTexts, RaisesForAFactorThatIsNotAboveZero)
     const TFormatSettings FS = UsSettings();
     for (double Factor : {0.0, -60.0, 4e-250, std::numeric_limits<double>::quiet_NaN()}) {
         SCOPED_TRACE(Factor);
-        try {
-            FloatToUnitTexts(2.5, 60, Factor, 0, FS, false, false);
-            ADD_FAILURE() << "no exception";
-        } catch (const EMathError& Error) {
-            EXPECT_EQ(Error.Message(), Q(u"Value must be > 0"));
-        }
+        EXPECT_THROW_MSG(FloatToUnitTexts(2.5, 60, Factor, 0, FS, false, false), EMathError,
+                         u"Value must be > 0");
     }
 }
 

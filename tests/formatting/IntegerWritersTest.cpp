@@ -1,5 +1,6 @@
 // Decimal and hexadecimal integer writing: plain, grouped, padded and zero-padded.
 #include "ConversionTestSupport.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@ struct TIntCase {
     std::function<QString(const TFormatSettings&)> Write;
     const char16_t* Expected;
 };
+QOR_ROW_PRINTS_ITS_NAME(TIntCase)
 
 class IntegerWriters : public testing::TestWithParam<TIntCase> {};
 
@@ -83,19 +85,19 @@ const TIntCase IntCases[] = {
      u"000"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Table, IntegerWriters, testing::ValuesIn(IntCases),
-                         [](const auto& Info) { return std::string(Info.param.Name); });
+INSTANTIATE_TEST_SUITE_P(Table, IntegerWriters, testing::ValuesIn(IntCases), RowName());
 
 TEST(IntegerWritersProcessWide, UseFormatSettings)
 {
     // The integer forms take no separator from the settings, so the process-wide forms must give
     // the same texts whatever FormatSettings holds.
-    const TFormatSettings Saved = FormatSettings;
-    FormatSettings = GermanSettings();
-    const QString Plain = IntToText(-42, false, false);
-    const QString Zero = IntToZeroPaddedText(7, 3, true, false);
-    const QString Zero64 = Int64ToZeroPaddedText(-7, 4, false, false);
-    FormatSettings = Saved;
+    QString Plain, Zero, Zero64;
+    {
+        const RegionalSettingsScope German(GermanSettings());
+        Plain = IntToText(-42, false, false);
+        Zero = IntToZeroPaddedText(7, 3, true, false);
+        Zero64 = Int64ToZeroPaddedText(-7, 4, false, false);
+    }
     EXPECT_EQ(Plain, Q(u"-42"));
     EXPECT_EQ(Zero, Q(u"+07"));
     EXPECT_EQ(Zero64, Q(u"-007"));

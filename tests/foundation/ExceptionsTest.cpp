@@ -9,7 +9,8 @@
 
 #include <cfenv>
 #include <cmath>
-#include <functional>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -32,32 +33,25 @@ Extended Multiply(Extended A, Extended B)
     });
 }
 
-template <typename E> void ExpectFault(const std::function<void()>& Op, const char16_t* Message)
-{
-    try {
-        Op();
-        ADD_FAILURE() << "no exception";
-    } catch (const E& Error) {
-        EXPECT_EQ(Error.Message(), QString::fromUtf16(Message));
-        EXPECT_NE(dynamic_cast<const EMathError*>(&Error), nullptr);
-    }
-}
+// The processor's faults are math errors.
+static_assert(std::is_base_of_v<EMathError, EOverflow> &&
+              std::is_base_of_v<EMathError, EZeroDivide> &&
+              std::is_base_of_v<EMathError, EInvalidOp>);
 
 TEST(FloatFaults, ArriveAsTheirExceptions)
 {
     const Extended Huge = std::numeric_limits<Extended>::max();
-    ExpectFault<EOverflow>([&] { Multiply(Huge, 2); }, u"Floating point overflow");
-    ExpectFault<EZeroDivide>([] { Divide(1, 0); }, u"Floating point division by zero");
-    ExpectFault<EInvalidOp>([] { Divide(0, 0); }, u"Invalid floating point operation");
-    ExpectFault<EInvalidOp>(
-        [] {
-            CheckedFloat([] {
-                Extended Minus = -1;
-                FloatBarrier(Minus);
-                return std::sqrt(Minus);
-            });
-        },
-        u"Invalid floating point operation");
+    EXPECT_THROW_MSG(Multiply(Huge, 2), EOverflow, u"Floating point overflow");
+    EXPECT_THROW_MSG(Divide(1, 0), EZeroDivide, u"Floating point division by zero");
+    EXPECT_THROW_MSG(Divide(0, 0), EInvalidOp, u"Invalid floating point operation");
+    const auto RootOfMinusOne = [] {
+        return CheckedFloat([] {
+            Extended Minus = -1;
+            FloatBarrier(Minus);
+            return std::sqrt(Minus);
+        });
+    };
+    EXPECT_THROW_MSG(RootOfMinusOne(), EInvalidOp, u"Invalid floating point operation");
 }
 
 TEST(FloatFaults, UnderflowAndInexactAreIgnored)
@@ -90,12 +84,7 @@ TEST(FloatFaults, ExtendedIsTheEightyBitType)
 TEST(NullableValue, ReadingNullRaisesFieldIsNull)
 {
     const Nullable<int> Null;
-    try {
-        (void)Null.Value();
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.Message(), u"Field is Null");
-    }
+    EXPECT_THROW_MSG((void)Null.Value(), Exception, u"Field is Null");
     EXPECT_EQ(Null.ValueOr(5), 5);
     EXPECT_EQ(Nullable<int>(3).Value(), 3);
     EXPECT_NE(Nullable<int>(3), Null);

@@ -110,31 +110,4 @@ TEST(MathStrings, SharedInstanceAndMultiLineText)
     EXPECT_EQ(&SharedMathStrings(), &SharedMathStrings());
 }
 
-// Every identifier of every table has a non-empty English row, so no lookup can come back empty.
-template <typename Table, typename TId> void ExpectEveryEnglishRow(int Count)
-{
-    Table T;
-    std::vector<bool> Seen(static_cast<size_t>(Count));
-    for (const auto& Row : Table::Rows())
-        if (Row.Language == elEnglishInt) {
-            ASSERT_LT(int(Row.Id), Count);
-            Seen[Row.Id] = true;
-        }
-    for (int Id = 0; Id < Count; ++Id) {
-        EXPECT_TRUE(Seen[static_cast<size_t>(Id)]) << "identifier " << Id;
-        EXPECT_FALSE(T.GetName(elUSER, static_cast<TId>(Id)).isEmpty()) << "identifier " << Id;
-    }
-}
-
-TEST(TextTables, EveryIdentifierHasAnEnglishRow)
-{
-    ExpectEveryEnglishRow<TQorCalculatorStrings, TQorResCalc>(ectChangeTruncate + 1);
-    ExpectEveryEnglishRow<TQorMathStrings, TQorResMath>(emtVectorTooSmall + 1);
-    ExpectEveryEnglishRow<TQorGlobalStrings, TQorResGlobal>(egtCustomFormat + 1);
-    ExpectEveryEnglishRow<TQorCalendarStrings, TQorResCalendar>(ectYomKippur + 1);
-    EXPECT_EQ(ectChangeTruncate + 1, 156);
-    EXPECT_EQ(emtVectorTooSmall + 1, 89);
-    EXPECT_EQ(egtCustomFormat + 1, 79);
-}
-
 } // namespace

@@ -19,15 +19,7 @@ struct TComparisonCase {
     bool Less;    // DefinitelyLess
 };
 
-void PrintTo(const TComparisonCase& Row, std::ostream* Os)
-{
-    *Os << Row.Name;
-}
-
-std::string ComparisonName(const testing::TestParamInfo<TComparisonCase>& Info)
-{
-    return Info.param.Name;
-}
+QOR_ROW_PRINTS_ITS_NAME(TComparisonCase)
 
 // Against an exact zero the other value must be below 1E-17 whatever Eps is; the tolerance for
 // "definitely" is then a tenth of the other value.
@@ -60,7 +52,7 @@ TEST_P(Comparison, EqualGreaterAndLess)
     EXPECT_EQ(DefinitelyLess(Row.A, Row.B, Row.Eps), Row.Less);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, Comparison, testing::ValuesIn(ComparisonRows), ComparisonName);
+INSTANTIATE_TEST_SUITE_P(Table, Comparison, testing::ValuesIn(ComparisonRows), RowName());
 
 struct TDoubleComparisonCase {
     const char* Name;
@@ -68,15 +60,7 @@ struct TDoubleComparisonCase {
     bool Equal;
 };
 
-void PrintTo(const TDoubleComparisonCase& Row, std::ostream* Os)
-{
-    *Os << Row.Name;
-}
-
-std::string DoubleComparisonName(const testing::TestParamInfo<TDoubleComparisonCase>& Info)
-{
-    return Info.param.Name;
-}
+QOR_ROW_PRINTS_ITS_NAME(TDoubleComparisonCase)
 
 const TDoubleComparisonCase DoubleComparisonRows[] = {
     {"BothZero", 0, 0, 0, true},
@@ -98,7 +82,7 @@ TEST_P(DoubleComparison, Equal)
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, DoubleComparison, testing::ValuesIn(DoubleComparisonRows),
-                         DoubleComparisonName);
+                         RowName());
 
 const TValueCase ValueRows[] = {
     // ToleranceFor: |Eps| for two zeros, a tenth of the other value against one zero.

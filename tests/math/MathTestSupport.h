@@ -60,26 +60,8 @@ struct TValueCase {
     Extended RelTol = 0;
 };
 
-// Rows print as their names in test listings.
-inline void PrintTo(const TErrorCase& Case, std::ostream* Os)
-{
-    *Os << Case.Name;
-}
-
-inline void PrintTo(const TValueCase& Case, std::ostream* Os)
-{
-    *Os << Case.Name;
-}
-
-inline std::string ErrorCaseName(const testing::TestParamInfo<TErrorCase>& Info)
-{
-    return Info.param.Name;
-}
-
-inline std::string ValueCaseName(const testing::TestParamInfo<TValueCase>& Info)
-{
-    return Info.param.Name;
-}
+QOR_ROW_PRINTS_ITS_NAME(TErrorCase)
+QOR_ROW_PRINTS_ITS_NAME(TValueCase)
 
 inline void ExpectValue(const TValueCase& Case)
 {
@@ -102,10 +84,10 @@ inline void ExpectValue(const TValueCase& Case)
     {                                                                                              \
         ExpectError(GetParam().Call, GetParam().Expected);                                         \
     }                                                                                              \
-    INSTANTIATE_TEST_SUITE_P(Table, Suite##Errors, testing::ValuesIn(ErrorRows), ErrorCaseName);   \
+    INSTANTIATE_TEST_SUITE_P(Table, Suite##Errors, testing::ValuesIn(ErrorRows), RowName());       \
     class Suite##Values : public testing::TestWithParam<TValueCase> {};                            \
     TEST_P(Suite##Values, GivesItsValue)                                                           \
     {                                                                                              \
         ExpectValue(GetParam());                                                                   \
     }                                                                                              \
-    INSTANTIATE_TEST_SUITE_P(Table, Suite##Values, testing::ValuesIn(ValueRows), ValueCaseName)
+    INSTANTIATE_TEST_SUITE_P(Table, Suite##Values, testing::ValuesIn(ValueRows), RowName())

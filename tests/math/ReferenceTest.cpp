@@ -22,10 +22,7 @@ const TReferenceRow ReferenceRows[] = {
 #include "ReferenceValues.inc"
 };
 
-void PrintTo(const TReferenceRow& Row, std::ostream* Os)
-{
-    *Os << Row.Name;
-}
+QOR_ROW_PRINTS_ITS_NAME(TReferenceRow)
 
 Extended Evaluate(std::string_view Function, Extended X)
 {
@@ -87,9 +84,6 @@ TEST_P(Reference, MatchesTheIndependentValue)
         << ", exact " << Row.Exact;
 }
 
-INSTANTIATE_TEST_SUITE_P(Mpmath, Reference, testing::ValuesIn(ReferenceRows),
-                         [](const testing::TestParamInfo<TReferenceRow>& Info) {
-                             return std::string(Info.param.Name);
-                         });
+INSTANTIATE_TEST_SUITE_P(Mpmath, Reference, testing::ValuesIn(ReferenceRows), RowName());
 
 } // namespace

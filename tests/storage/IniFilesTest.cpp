@@ -268,18 +268,6 @@ protected:
     QTemporaryDir Dir;
 };
 
-// The exception's message, or a failure when Op raises none.
-template <typename E> QString MessageOf(const std::function<void()>& Op)
-{
-    try {
-        Op();
-    } catch (const E& Error) {
-        return Error.Message();
-    }
-    ADD_FAILURE() << "no exception";
-    return {};
-}
-
 TEST_F(IniFileTest, BufferedFileReachesTheDiskOnlyOnUpdate)
 {
     const QString File = Path("buffered.ini");

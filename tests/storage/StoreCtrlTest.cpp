@@ -5,6 +5,7 @@
 #include <Qor.System.Tools.h>
 
 #include "QorTestSupport.h"
+#include "RegionalScope.h"
 #include "StorageTestSupport.h"
 
 #include <gtest/gtest.h>
@@ -21,29 +22,19 @@
 
 namespace {
 
-// The exception's message, or a failure when Op raises none.
-template <typename E> QString MessageOf(const std::function<void()>& Op)
-{
-    try {
-        Op();
-    } catch (const E& Error) {
-        return Error.Message();
-    }
-    ADD_FAILURE() << "no exception";
-    return {};
-}
-
 // A store control on an INI file in a temporary folder, with regional settings that differ from
 // the C locale's: "," as decimal and "." as thousands separator.
 class StoreCtrlTest : public testing::Test {
 protected:
-    StoreCtrlTest()
+    StoreCtrlTest() { Store.SetIniFile(File); }
+
+    static TFormatSettings CommaDecimals()
     {
-        FormatSettings.DecimalSeparator = u',';
-        FormatSettings.ThousandSeparator = u'.';
-        Store.SetIniFile(File);
+        TFormatSettings FS = FormatSettings;
+        FS.DecimalSeparator = u',';
+        FS.ThousandSeparator = u'.';
+        return FS;
     }
-    ~StoreCtrlTest() override { FormatSettings = SavedSettings; }
 
     // The text stored for Ident in [Defaults] of the file on disk.
     QString OnDisk(const QString& Ident) const
@@ -54,7 +45,7 @@ protected:
 
     QTemporaryDir Dir;
     QString File = Dir.filePath(QStringLiteral("settings.ini"));
-    TFormatSettings SavedSettings = FormatSettings;
+    RegionalSettingsScope Regional{CommaDecimals()};
     TQorStoreCtrl Store{nullptr};
 };
 

@@ -229,12 +229,7 @@ TEST(UserName, IsTheAccountName)
 
 void ExpectSpecialFolderError(TQorShellFolder Folder, const QString& Message)
 {
-    try {
-        GetSpecialFolder(Folder);
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.Message(), Message);
-    }
+    EXPECT_THROW_MSG(GetSpecialFolder(Folder), Exception, Message);
     EXPECT_EQ(GetSpecialFolderQuiet(Folder), QString());
 }
 
@@ -262,14 +257,10 @@ TEST(SpecialFolder, OtherFailuresRaiseUnknownErrorWithTheCode)
     ASSERT_TRUE(QDir(Videos).removeRecursively());
     ASSERT_TRUE(QFile::link(Videos, Videos)); // a link to itself cannot be resolved: ELOOP
     const QString Prefix = QStringLiteral("Unknown Error %1 : ").arg(ELOOP);
-    try {
-        GetSpecialFolder(CSIDL_MYVIDEO);
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& Error) {
-        // The system's text depends on the language of the machine; only its presence is fixed.
-        EXPECT_TRUE(Error.Message().startsWith(Prefix)) << Error.Message().toStdString();
-        EXPECT_GT(Error.Message().size(), Prefix.size());
-    }
+    const QString Message = MessageOf<Exception>([] { GetSpecialFolder(CSIDL_MYVIDEO); });
+    // The system's text depends on the language of the machine; only its presence is fixed.
+    EXPECT_TRUE(Message.startsWith(Prefix)) << Message.toStdString();
+    EXPECT_GT(Message.size(), Prefix.size());
     // The macro falls back quietly.
     EXPECT_EQ(ExpandPathMacros(QStringLiteral("%VIDEODIR%")), AppFolder());
 }

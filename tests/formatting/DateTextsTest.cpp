@@ -1,6 +1,6 @@
-// Dates and times as the store control writes and reads them.
+// Dates and times as texts of the short date and long time formats, and read back.
+#include <Qor.Formatters.DateTexts.h>
 #include <Qor.Platform.Exceptions.h>
-#include <Qor.System.DateTexts.h>
 
 #include "QorTestSupport.h"
 
@@ -119,19 +119,10 @@ TEST(DateTexts, ValuesThatAreNoMomentRaise)
 {
     const TFormatSettings FS;
     for (const TDateTime Value : {TDateTime{NAN}, 1e300, -700000.0}) {
-        try {
-            DateToText(Value, FS);
-            ADD_FAILURE() << Value;
-        } catch (const Exception& Error) {
-            EXPECT_EQ(Error.Message(), u"Invalid Date");
-        }
+        SCOPED_TRACE(Value);
+        EXPECT_THROW_MSG(DateToText(Value, FS), Exception, u"Invalid Date");
     }
-    try {
-        TimeToText(INFINITY, FS);
-        ADD_FAILURE() << "no exception";
-    } catch (const Exception& Error) {
-        EXPECT_EQ(Error.Message(), u"Invalid Time");
-    }
+    EXPECT_THROW_MSG(TimeToText(INFINITY, FS), Exception, u"Invalid Time");
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "Qor.System.DateTexts.h"
+#include "Qor.Formatters.DateTexts.h"
 
 #include <Qor.Platform.Exceptions.h>
 #include <Qor.Resources.Globals.h>

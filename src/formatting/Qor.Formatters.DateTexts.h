@@ -1,6 +1,6 @@
-// Dates and times as the settings storage writes and reads them, with the texts of a
-// TFormatSettings record. The date formatting of the library does more; the storage needs only a
-// date in the short date format and a time in the long time format, and to read them back.
+// Dates and times as texts of a TFormatSettings record: a date in the short date format and a
+// time in the long time format, and both read back. The settings storage writes and reads dates
+// and times with these; the date formatting of the library does more.
 //
 // The formats are those of the record, which takes them from Qt: d dd (day), ddd dddd (day
 // names), M MM (month), MMM MMMM (month names), yy yyyy (year), H HH (hour), h hh (hour, to 12

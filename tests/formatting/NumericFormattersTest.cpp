@@ -140,13 +140,8 @@ TEST_F(Formatters, StringsOfUnits)
     F.SetLeadingZeroes(true);
     F.DoubleToStrings(2.5, 12, Whole, Part);
     EXPECT_EQ(Part, u"06");
-    try {
-        F.DoubleToStrings(2.5, 0, Whole, Part);
-        ADD_FAILURE() << "no exception";
-    } catch (const EMathError& E) {
-        EXPECT_EQ(E.Message(), u"Value must be > 0");
-        EXPECT_EQ(Whole, QString()) << "texts are emptied first";
-    }
+    EXPECT_THROW_MSG(F.DoubleToStrings(2.5, 0, Whole, Part), EMathError, u"Value must be > 0");
+    EXPECT_EQ(Whole, QString()) << "texts are emptied first";
 }
 
 TEST_F(Formatters, PercentNeverTrimsNorBrackets)

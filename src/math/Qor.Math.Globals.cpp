@@ -1,1 +1,0 @@
-#include "Qor.Math.Globals.h"
