@@ -4,7 +4,6 @@
 #include "Qor.Formatters.Conversion.h"
 #include "Qor.Formatters.Numeric.h"
 
-#include <QHash>
 #include <QStringView>
 
 namespace {
@@ -57,39 +56,12 @@ char32_t CodePointAt(const QString& Text, qsizetype I, qsizetype& Units)
     return C.unicode();
 }
 
-const QHash<QString, QChar>& Keywords()
-{
-    static const QHash<QString, QChar> Table = [] {
-        const struct {
-            const char16_t* Word;
-            char16_t Code;
-        } Rows[] = {
-            {u"x", u'*'},         {u"pi", u'P'},        {u"sqrt", u'Q'},      {u"log", u'L'},
-            {u"exp", u'E'},       {u"e", u'e'},         {u"ln", u'N'},        {u"lg2", u'W'},
-            {u"cos", u'C'},       {u"sin", u'S'},       {u"tan", u'T'},       {u"gamma", u'G'},
-            {u"lngamma", u'A'},   {u"mc", u'K'},        {u"mr", u'k'},        {u"rnd", u'Z'},
-            {u"arccos", u'c'},    {u"invcos", u'c'},    {u"arcsin", u's'},    {u"invsin", u's'},
-            {u"arctan", u't'},    {u"invtan", u't'},    {u"cosh", u'D'},      {u"hypcos", u'D'},
-            {u"sinh", u'R'},      {u"hypsin", u'R'},    {u"tanh", u'U'},      {u"hyptan", u'U'},
-            {u"arcosh", u'd'},    {u"invhypcos", u'd'}, {u"hypinvcos", u'd'}, {u"arsinh", u'r'},
-            {u"invhypsin", u'r'}, {u"hypinvsin", u'r'}, {u"artanh", u'u'},    {u"invhyptan", u'u'},
-            {u"hypinvtan", u'u'}, {u"abs", u'a'},       {u"floor", u'f'},     {u"ceil", u'i'},
-            {u"ceiling", u'i'},   {u"sgn", u'g'},       {u"sign", u'g'},      {u"madd", u'M'},
-            {u"msub", u'm'},
-        };
-        QHash<QString, QChar> T;
-        for (const auto& Row : Rows)
-            T.insert(QString::fromUtf16(Row.Word), QChar(Row.Code));
-        return T;
-    }();
-    return Table;
-}
-
 // Outputs the code of a keyword, or reports the word as the unknown name.
-void AppendKeywordCode(const QString& Word, QString& Codes, QString& UnknownName)
+void AppendKeywordCode(const QHash<QString, QChar>& Keywords, const QString& Word, QString& Codes,
+                       QString& UnknownName)
 {
-    const auto It = Keywords().constFind(Word);
-    if (It != Keywords().constEnd())
+    const auto It = Keywords.constFind(Word);
+    if (It != Keywords.constEnd())
         Codes += *It;
     else
         UnknownName = Word;
@@ -124,27 +96,8 @@ Extended TQorCalcEngine::SimpleEvaluateStr(const QString& S)
                 break;
         } else if (const int Digit = DigitValue(C); Digit >= 0) {
             InputDigit(static_cast<TQorZeroToNine>(Digit));
-        } else if (C == u'(') {
-            InputLeftBracket();
-        } else if (C == u')') {
-            InputRightBracket();
-        } else if (C == u'=') {
-            DoEquals();
-        } else if (C == u'+') {
-            DoAdd();
-        } else if (C == u'-') {
-            DoSubtract();
-        } else if (C == u'*' || C == u'x') {
-            DoMultiply();
-        } else if (C == u'/') {
-            DoDivide();
-        } else if (C == u'%') {
-            DoPercent();
-        } else if (C == u'^') {
-            DoPower();
-        } else if (C == u'@') {
-            DoInv();
-            DoPower();
+        } else if (PressOperatorKey(C == u'x' ? u'*' : C)) {
+            // Pressed.
         } else if (C == Decimal.unicode()) {
             InputDecimalSeparator();
         } else if (C == Thousand.unicode()) {
@@ -227,8 +180,8 @@ QString TQorCalcEngine::EncodeExpression(const QString& Text, QString& UnknownNa
 
 void TQorCalcEngine::FlushWord(const QString& Word, QString& Codes, QString& UnknownName) const
 {
-    if (Keywords().contains(Word)) {
-        AppendKeywordCode(Word, Codes, UnknownName);
+    if (KeywordCodes().contains(Word)) {
+        AppendKeywordCode(KeywordCodes(), Word, Codes, UnknownName);
         return;
     }
     // One digit at the end is split off: "sin3" is "sin" and 3.
@@ -239,7 +192,7 @@ void TQorCalcEngine::FlushWord(const QString& Word, QString& Codes, QString& Unk
     if (const int Digit = DigitValue(CodePointAt(Word, Last, Units)); Digit >= 0) {
         const QString Rest = Word.left(Last);
         if (!Rest.isEmpty())
-            AppendKeywordCode(Rest, Codes, UnknownName);
+            AppendKeywordCode(KeywordCodes(), Rest, Codes, UnknownName);
         Codes += QChar(u'0' + Digit);
         return;
     }
@@ -248,7 +201,7 @@ void TQorCalcEngine::FlushWord(const QString& Word, QString& Codes, QString& Unk
         Codes += u'*';
         const QString Rest = Word.mid(1);
         if (!Rest.isEmpty())
-            AppendKeywordCode(Rest, Codes, UnknownName);
+            AppendKeywordCode(KeywordCodes(), Rest, Codes, UnknownName);
         return;
     }
     UnknownName = Word;
@@ -270,66 +223,54 @@ QString TQorCalcEngine::SubstituteVariables(const QString& Text) const
     return Result;
 }
 
+bool TQorCalcEngine::PressOperatorKey(char32_t Code)
+{
+    struct TOperatorKey {
+        char16_t Code;
+        bool Inv;
+        TKeySlot Key;
+    };
+    static const TOperatorKey Keys[] = {
+        {u'(', false, &TQorCalcEngine::InputLeftBracket},
+        {u')', false, &TQorCalcEngine::InputRightBracket},
+        {u'+', false, &TQorCalcEngine::DoAdd},
+        {u'-', false, &TQorCalcEngine::DoSubtract},
+        {u'*', false, &TQorCalcEngine::DoMultiply},
+        {u'/', false, &TQorCalcEngine::DoDivide},
+        {u'%', false, &TQorCalcEngine::DoPercent},
+        {u'^', false, &TQorCalcEngine::DoPower},
+        {u'@', true, &TQorCalcEngine::DoPower}, // the root
+        {u'=', false, &TQorCalcEngine::DoEquals},
+    };
+    for (const TOperatorKey& K : Keys) {
+        if (K.Code != Code)
+            continue;
+        if (K.Inv)
+            DoInv();
+        (this->*K.Key)();
+        return true;
+    }
+    return false;
+}
+
 void TQorCalcEngine::ReplayCode(QChar Code)
 {
     const char16_t C = Code.unicode();
     if (C >= u'0' && C <= u'9')
         return InputDigit(static_cast<TQorZeroToNine>(C - u'0'));
-    // The keys of a code, with the toggles pressed before it ("i" Inv, "h" Hyp, in that order).
-    struct TReplayedKey {
-        char16_t Code;
-        const char* Toggles;
-        void (TQorCalcEngine::*Key)();
-    };
-    // Operators and brackets, which come before the separators.
-    static const TReplayedKey Operators[] = {
-        {u'(', "", &TQorCalcEngine::InputLeftBracket},
-        {u')', "", &TQorCalcEngine::InputRightBracket},
-        {u'+', "", &TQorCalcEngine::DoAdd},
-        {u'-', "", &TQorCalcEngine::DoSubtract},
-        {u'*', "", &TQorCalcEngine::DoMultiply},
-        {u'/', "", &TQorCalcEngine::DoDivide},
-        {u'%', "", &TQorCalcEngine::DoPercent},
-        {u'^', "", &TQorCalcEngine::DoPower},
-        {u'@', "i", &TQorCalcEngine::DoPower},
-        {u'=', "", &TQorCalcEngine::DoEquals},
-    };
-    // Functions, constants and memory keys, which come after them.
-    static const TReplayedKey Functions[] = {
-        {u'S', "", &TQorCalcEngine::DoSin},          {u'C', "", &TQorCalcEngine::DoCos},
-        {u'T', "", &TQorCalcEngine::DoTan},          {u's', "i", &TQorCalcEngine::DoSin},
-        {u'c', "i", &TQorCalcEngine::DoCos},         {u't', "i", &TQorCalcEngine::DoTan},
-        {u'R', "h", &TQorCalcEngine::DoSin},         {u'D', "h", &TQorCalcEngine::DoCos},
-        {u'U', "h", &TQorCalcEngine::DoTan},         {u'r', "ih", &TQorCalcEngine::DoSin},
-        {u'd', "ih", &TQorCalcEngine::DoCos},        {u'u', "hi", &TQorCalcEngine::DoTan},
-        {u'L', "", &TQorCalcEngine::DoLog},          {u'N', "", &TQorCalcEngine::DoLN},
-        {u'W', "", &TQorCalcEngine::DoLg2},          {u'l', "i", &TQorCalcEngine::DoLog},
-        {u'n', "i", &TQorCalcEngine::DoLN},          {u'w', "i", &TQorCalcEngine::DoLg2},
-        {u'E', "i", &TQorCalcEngine::DoLN},          {u'e', "", &TQorCalcEngine::DoExp},
-        {u'Q', "", &TQorCalcEngine::DoSqRoot},       {u'a', "", &TQorCalcEngine::DoAbs},
-        {u'f', "", &TQorCalcEngine::DoFloor},        {u'i', "", &TQorCalcEngine::DoCeiling},
-        {u'g', "", &TQorCalcEngine::DoSign},         {u'G', "", &TQorCalcEngine::DoGamma},
-        {u'A', "", &TQorCalcEngine::DoLnGamma},      {u'P', "", &TQorCalcEngine::InputPi},
-        {u'Z', "", &TQorCalcEngine::InputRandom},    {u'K', "", &TQorCalcEngine::MemoryClear},
-        {u'k', "", &TQorCalcEngine::MemoryRecall},   {u'M', "", &TQorCalcEngine::MemoryAdd},
-        {u'm', "", &TQorCalcEngine::MemorySubtract},
-    };
-    const auto Press = [&](const auto& Table) {
-        for (const TReplayedKey& K : Table) {
-            if (K.Code != C)
-                continue;
-            for (const char* T = K.Toggles; *T != 0; ++T)
-                *T == 'i' ? DoInv() : DoHyp();
-            (this->*K.Key)();
-            return true;
-        }
-        return false;
-    };
-    if (Press(Operators))
+    // Operators and brackets come before the separators, the function rows after them.
+    if (PressOperatorKey(C))
         return;
     if (Code == DecimalSeparator())
         return InputDecimalSeparator();
     if (Code == ThousandSeparator())
         return InputThousandsSeparator();
-    Press(Functions); // any other character: nothing
+    for (const TFunctionRow& Row : FunctionRows()) {
+        if (Row.Code != C || Row.Key == nullptr)
+            continue;
+        for (const char* T = Row.Toggles; *T != 0; ++T)
+            *T == 'i' ? DoInv() : DoHyp();
+        return (this->*Row.Key)();
+    }
+    // Any other character: nothing.
 }

@@ -7,6 +7,7 @@
 #include "Qor.Math.Routines.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -26,15 +27,6 @@ constexpr Extended RadiansToDegreesFactor = ExtendedFromBits(0x4004, 0xE52EE0D31
 // Values below it count as 0 for the logarithms.
 constexpr Extended LogZeroTolerance = 5E-3240L;
 
-// The family T keys: their codes for no toggle, Inv, Hyp and both.
-constexpr char SinCodes[] = "SsRr";
-constexpr char CosCodes[] = "CcDd";
-constexpr char TanCodes[] = "TtUu";
-// Hyp does not matter for the logarithms.
-constexpr char LogCodes[] = "LlLl";
-constexpr char LnCodes[] = "NnNn";
-constexpr char Lg2Codes[] = "WwWw";
-
 } // namespace
 
 // ---- Value slots ----
@@ -46,25 +38,13 @@ template <typename F> Extended TQorCalcEngine::ValueSlot(F&& Compute)
     return R;
 }
 
-Extended TQorCalcEngine::ToRadians(Extended X) const
+Extended TQorCalcEngine::ConvertAngle(Extended X, bool ToRadians) const
 {
     switch (FAngleMode) {
     case amDegrees:
-        return CheckedMul(X, DegreesToRadiansFactor);
+        return CheckedMul(X, ToRadians ? DegreesToRadiansFactor : RadiansToDegreesFactor);
     case amGradiants:
-        return GradsToRadians(RoundToDouble(X));
-    default:
-        return X;
-    }
-}
-
-Extended TQorCalcEngine::FromRadians(Extended X) const
-{
-    switch (FAngleMode) {
-    case amDegrees:
-        return CheckedMul(X, RadiansToDegreesFactor);
-    case amGradiants:
-        return RadiansToGrads(RoundToDouble(X));
+        return ToRadians ? GradsToRadians(RoundToDouble(X)) : RadiansToGrads(RoundToDouble(X));
     default:
         return X;
     }
@@ -76,10 +56,10 @@ Extended TQorCalcEngine::CircularValue(Extended X, const TCircularFamily& Family
         if (FInv && FHyp)
             return Family.AreaHyperbolic(X);
         if (FInv)
-            return FromRadians(Family.Arc(X));
+            return ConvertAngle(Family.Arc(X), false);
         if (FHyp)
             return Family.Hyperbolic(X);
-        return Family.Circular(ToRadians(X));
+        return Family.Circular(ConvertAngle(X, true));
     });
 }
 
@@ -162,45 +142,42 @@ Extended TQorCalcEngine::CalcLnGamma(Extended X)
 
 // ---- History lines of the families ----
 
+void TQorCalcEngine::FunctionLine(TKeySlot Key)
+{
+    AddHistoryText(GetName(KeyRow(Key).Line), false);
+}
+
 void TQorCalcEngine::PaperLog()
 {
-    AddHistoryText(GetName(FInv ? ect10toXPaper : ectLogPaper), false);
+    FunctionLine(&TQorCalcEngine::DoLog);
 }
 
 void TQorCalcEngine::PaperLg2()
 {
-    AddHistoryText(GetName(FInv ? ectInvLog2Paper : ectLog2Paper), false);
+    FunctionLine(&TQorCalcEngine::DoLg2);
 }
 
 void TQorCalcEngine::PaperLn()
 {
-    AddHistoryText(GetName(FInv ? ectEtoXPaper : ectLnPaper), false);
+    FunctionLine(&TQorCalcEngine::DoLN);
 }
 
 void TQorCalcEngine::PaperSin()
 {
-    const TQorResCalc Lines[] = {ectSinPaper, ectArcsinPaper, ectSinhPaper, ectArsinhPaper};
-    AddHistoryText(GetName(Lines[ToggleIndex()]), false);
+    FunctionLine(&TQorCalcEngine::DoSin);
 }
 
 void TQorCalcEngine::PaperCos()
 {
-    const TQorResCalc Lines[] = {ectCosPaper, ectArccosPaper, ectCoshPaper, ectArcoshPaper};
-    AddHistoryText(GetName(Lines[ToggleIndex()]), false);
+    FunctionLine(&TQorCalcEngine::DoCos);
 }
 
 void TQorCalcEngine::PaperTan()
 {
-    const TQorResCalc Lines[] = {ectTanPaper, ectArctanPaper, ectTanhPaper, ectArtanhPaper};
-    AddHistoryText(GetName(Lines[ToggleIndex()]), false);
+    FunctionLine(&TQorCalcEngine::DoTan);
 }
 
 // ---- Function keys ----
-
-QChar TQorCalcEngine::ToggledCode(const char (&Codes)[5]) const
-{
-    return QChar::fromLatin1(Codes[ToggleIndex()]);
-}
 
 bool TQorCalcEngine::TakeArgument(Extended& X)
 {
@@ -223,113 +200,111 @@ void TQorCalcEngine::PushResult(Extended R)
     SetDisplayValue(FormatValue(R));
 }
 
-void TQorCalcEngine::FunctionKey(QChar Code, TPaperSlot Paper, TValueSlot Value,
-                                 bool ZeroWithoutArgument)
+void TQorCalcEngine::FunctionKey(TKeySlot Key)
 {
-    if (FPrefixFunctions) {
-        // The toggles stay on: the pushed code stands for them, and the next digit clears them.
+    const TFunctionRow& Row = KeyRow(Key);
+    if (Row.Paper != nullptr) {
+        // Family T.
+        if (FPrefixFunctions) {
+            // The toggles stay on: the pushed code stands for them, and the next digit clears
+            // them.
+            FValue.clear();
+            PushOperator(QChar(Row.Code));
+            (this->*Row.Paper)();
+            ShowTopOperand();
+        } else {
+            Guarded([&] {
+                Extended X = 0;
+                const bool Has = TakeArgument(X);
+                (this->*Row.Paper)();
+                PushResult(Has || Row.ComputedWithoutArgument ? (this->*Row.Value)(X) : 0);
+            });
+        }
+    } else if (FPrefixFunctions) {
         FValue.clear();
-        PushOperator(Code);
-        (this->*Paper)();
-        ShowTopOperand();
-    } else {
-        Guarded([&] {
-            Extended X = 0;
-            const bool Has = TakeArgument(X);
-            (this->*Paper)();
-            // The circular functions take a missing argument as 0 (so cos shows 1); the
-            // logarithms give 0 without computing.
-            PushResult(Has || !ZeroWithoutArgument ? (this->*Value)(X) : 0);
-        });
-    }
-    FLastCh = u' ';
-}
-
-void TQorCalcEngine::FunctionKey(QChar Code, TQorResCalc Line, TValueSlot Value)
-{
-    if (FPrefixFunctions) {
-        FValue.clear();
-        PushOperator(Code);
-        AddHistoryText(GetName(Line), false);
+        PushOperator(QChar(Row.Code));
+        AddHistoryText(GetName(Row.Line), false);
         ClearToggles();
         ShowTopOperand();
     } else {
         Guarded([&] {
             Extended X = 0;
-            PushResult(TakeArgument(X) ? (this->*Value)(X) : 0);
+            PushResult(TakeArgument(X) ? (this->*Row.Value)(X) : 0);
         });
         // Also after an error: the line follows the error line.
-        AddHistoryText(GetName(Line), false);
+        AddHistoryText(GetName(Row.Line), false);
     }
     FLastCh = u' ';
 }
 
 void TQorCalcEngine::DoSin()
 {
-    FunctionKey(ToggledCode(SinCodes), &TQorCalcEngine::PaperSin, &TQorCalcEngine::CalcSin, false);
+    FunctionKey(&TQorCalcEngine::DoSin);
 }
 
 void TQorCalcEngine::DoCos()
 {
-    FunctionKey(ToggledCode(CosCodes), &TQorCalcEngine::PaperCos, &TQorCalcEngine::CalcCos, false);
+    FunctionKey(&TQorCalcEngine::DoCos);
 }
 
 void TQorCalcEngine::DoTan()
 {
-    FunctionKey(ToggledCode(TanCodes), &TQorCalcEngine::PaperTan, &TQorCalcEngine::CalcTan, false);
+    FunctionKey(&TQorCalcEngine::DoTan);
 }
 
 void TQorCalcEngine::DoLog()
 {
-    FunctionKey(ToggledCode(LogCodes), &TQorCalcEngine::PaperLog, &TQorCalcEngine::CalcLog, true);
+    FunctionKey(&TQorCalcEngine::DoLog);
 }
 
 void TQorCalcEngine::DoLN()
 {
-    FunctionKey(ToggledCode(LnCodes), &TQorCalcEngine::PaperLn, &TQorCalcEngine::CalcLn, true);
+    FunctionKey(&TQorCalcEngine::DoLN);
 }
 
 void TQorCalcEngine::DoLg2()
 {
-    FunctionKey(ToggledCode(Lg2Codes), &TQorCalcEngine::PaperLg2, &TQorCalcEngine::CalcLg2, true);
+    FunctionKey(&TQorCalcEngine::DoLg2);
 }
 
 void TQorCalcEngine::DoAbs()
 {
-    FunctionKey(u'a', ectAbsPaper, &TQorCalcEngine::CalcAbs);
+    FunctionKey(&TQorCalcEngine::DoAbs);
 }
 
 void TQorCalcEngine::DoFloor()
 {
-    FunctionKey(u'f', ectFloorPaper, &TQorCalcEngine::CalcFloor);
+    FunctionKey(&TQorCalcEngine::DoFloor);
 }
 
 void TQorCalcEngine::DoCeiling()
 {
-    FunctionKey(u'i', ectCeilingPaper, &TQorCalcEngine::CalcCeiling);
+    FunctionKey(&TQorCalcEngine::DoCeiling);
 }
 
 void TQorCalcEngine::DoSign()
 {
-    FunctionKey(u'g', ectSignPaper, &TQorCalcEngine::CalcSign);
+    FunctionKey(&TQorCalcEngine::DoSign);
 }
 
 void TQorCalcEngine::DoGamma()
 {
-    FunctionKey(u'G', ectGammaPaper, &TQorCalcEngine::CalcGamma);
+    FunctionKey(&TQorCalcEngine::DoGamma);
 }
 
 void TQorCalcEngine::DoLnGamma()
 {
-    FunctionKey(u'A', ectLnGammaPaper, &TQorCalcEngine::CalcLnGamma);
+    FunctionKey(&TQorCalcEngine::DoLnGamma);
 }
 
 void TQorCalcEngine::DoSqRoot()
 {
     if (FPrefixFunctions) {
         FValue.clear();
-        PushOperator(FInv ? u'q' : u'Q');
-        AddHistoryText(GetName(FInv ? ectSquarePaper : ectSqrtPaper), false);
+        // With Inv the key is the square, a code of its own.
+        const TFunctionRow* Row = FunctionRow(FInv ? u'q' : u'Q');
+        PushOperator(QChar(Row->Code));
+        AddHistoryText(GetName(Row->Line), false);
         ClearToggles();
         ShowTopOperand();
         FLastCh = u' ';
@@ -446,54 +421,126 @@ void TQorCalcEngine::DoChangeSign()
     FLastCh = u' ';
 }
 
-// ---- Applying a waiting function ----
+// ---- The function codes ----
+
+const std::vector<TQorCalcEngine::TFunctionRow>& TQorCalcEngine::FunctionRows()
+{
+    using E = TQorCalcEngine;
+    // clang-format off
+    static const std::vector<TFunctionRow> Rows = {
+        // Code, toggles, key, value slot, history slot, line, computed without argument, keywords
+        {u'S', "",   &E::DoSin,     &E::CalcSin,     &E::PaperSin, ectSinPaper,     true,  u"sin"},
+        {u's', "i",  &E::DoSin,     &E::CalcSin,     &E::PaperSin, ectArcsinPaper,  true,  u"arcsin invsin"},
+        {u'R', "h",  &E::DoSin,     &E::CalcSin,     &E::PaperSin, ectSinhPaper,    true,  u"sinh hypsin"},
+        {u'r', "ih", &E::DoSin,     &E::CalcSin,     &E::PaperSin, ectArsinhPaper,  true,  u"arsinh invhypsin hypinvsin"},
+        {u'C', "",   &E::DoCos,     &E::CalcCos,     &E::PaperCos, ectCosPaper,     true,  u"cos"},
+        {u'c', "i",  &E::DoCos,     &E::CalcCos,     &E::PaperCos, ectArccosPaper,  true,  u"arccos invcos"},
+        {u'D', "h",  &E::DoCos,     &E::CalcCos,     &E::PaperCos, ectCoshPaper,    true,  u"cosh hypcos"},
+        {u'd', "ih", &E::DoCos,     &E::CalcCos,     &E::PaperCos, ectArcoshPaper,  true,  u"arcosh invhypcos hypinvcos"},
+        {u'T', "",   &E::DoTan,     &E::CalcTan,     &E::PaperTan, ectTanPaper,     true,  u"tan"},
+        {u't', "i",  &E::DoTan,     &E::CalcTan,     &E::PaperTan, ectArctanPaper,  true,  u"arctan invtan"},
+        {u'U', "h",  &E::DoTan,     &E::CalcTan,     &E::PaperTan, ectTanhPaper,    true,  u"tanh hyptan"},
+        {u'u', "hi", &E::DoTan,     &E::CalcTan,     &E::PaperTan, ectArtanhPaper,  true,  u"artanh invhyptan hypinvtan"},
+        {u'L', "",   &E::DoLog,     &E::CalcLog,     &E::PaperLog, ectLogPaper,     false, u"log"},
+        {u'l', "i",  &E::DoLog,     &E::CalcLog,     &E::PaperLog, ect10toXPaper,   false, nullptr},
+        {u'N', "",   &E::DoLN,      &E::CalcLn,      &E::PaperLn,  ectLnPaper,      false, u"ln"},
+        {u'n', "i",  &E::DoLN,      &E::CalcLn,      &E::PaperLn,  ectEtoXPaper,    false, nullptr},
+        {u'W', "",   &E::DoLg2,     &E::CalcLg2,     &E::PaperLg2, ectLog2Paper,    false, u"lg2"},
+        {u'w', "i",  &E::DoLg2,     &E::CalcLg2,     &E::PaperLg2, ectInvLog2Paper, false, nullptr},
+        {u'Q', "",   &E::DoSqRoot,  &E::CalcSqRoot,  nullptr,      ectSqrtPaper,    false, u"sqrt"},
+        // Pushed by the square root key with Inv; applied without setting a toggle.
+        {u'q', "",   nullptr,       &E::CalcSquare,  nullptr,      ectSquarePaper,  false, nullptr},
+        {u'a', "",   &E::DoAbs,     &E::CalcAbs,     nullptr,      ectAbsPaper,     false, u"abs"},
+        {u'f', "",   &E::DoFloor,   &E::CalcFloor,   nullptr,      ectFloorPaper,   false, u"floor"},
+        {u'i', "",   &E::DoCeiling, &E::CalcCeiling, nullptr,      ectCeilingPaper, false, u"ceil ceiling"},
+        {u'g', "",   &E::DoSign,    &E::CalcSign,    nullptr,      ectSignPaper,    false, u"sgn sign"},
+        {u'G', "",   &E::DoGamma,   &E::CalcGamma,   nullptr,      ectGammaPaper,   false, u"gamma"},
+        {u'A', "",   &E::DoLnGamma, &E::CalcLnGamma, nullptr,      ectLnGammaPaper, false, u"lngamma"},
+        // Keys an expression names that never wait on the operator stack.
+        {u'E', "i",  &E::DoLN,           nullptr, nullptr, ectEtoXPaper,   false, u"exp"},
+        {u'e', "",   &E::DoExp,          nullptr, nullptr, {},             false, u"e"},
+        {u'P', "",   &E::InputPi,        nullptr, nullptr, {},             false, u"pi"},
+        {u'Z', "",   &E::InputRandom,    nullptr, nullptr, {},             false, u"rnd"},
+        {u'K', "",   &E::MemoryClear,    nullptr, nullptr, ectMemClrPaper, false, u"mc"},
+        {u'k', "",   &E::MemoryRecall,   nullptr, nullptr, ectMemRecPaper, false, u"mr"},
+        {u'M', "",   &E::MemoryAdd,      nullptr, nullptr, ectMemAddPaper, false, u"madd"},
+        {u'm', "",   &E::MemorySubtract, nullptr, nullptr, ectMemSubPaper, false, u"msub"},
+    };
+    // clang-format on
+    return Rows;
+}
+
+bool TQorCalcEngine::TFunctionRow::Inv() const
+{
+    return std::strchr(Toggles, 'i') != nullptr;
+}
+
+bool TQorCalcEngine::TFunctionRow::Hyp() const
+{
+    return std::strchr(Toggles, 'h') != nullptr;
+}
+
+const TQorCalcEngine::TFunctionRow* TQorCalcEngine::FunctionRow(QChar Code)
+{
+    for (const TFunctionRow& Row : FunctionRows())
+        if (Row.Code == Code.unicode() && Row.Value != nullptr)
+            return &Row;
+    return nullptr;
+}
+
+const TQorCalcEngine::TFunctionRow& TQorCalcEngine::KeyRow(TKeySlot Key) const
+{
+    // The variant with the most of the toggles that are on: Inv and Hyp on make sin arsinh, but
+    // log only 10^x.
+    const TFunctionRow* Best = nullptr;
+    int BestCount = -1;
+    for (const TFunctionRow& Row : FunctionRows()) {
+        if (Row.Key != Key || Row.Value == nullptr || (Row.Inv() && !FInv) || (Row.Hyp() && !FHyp))
+            continue;
+        const int Count = (Row.Inv() ? 1 : 0) + (Row.Hyp() ? 1 : 0);
+        if (Count > BestCount) {
+            Best = &Row;
+            BestCount = Count;
+        }
+    }
+    Q_ASSERT_X(Best != nullptr, "KeyRow", "a function key without a row");
+    return *Best;
+}
+
+QString TQorCalcEngine::FunctionCodes()
+{
+    QString Codes;
+    for (const TFunctionRow& Row : FunctionRows())
+        if (Row.Value != nullptr)
+            Codes += QChar(Row.Code);
+    return Codes;
+}
+
+const QHash<QString, QChar>& TQorCalcEngine::KeywordCodes()
+{
+    static const QHash<QString, QChar> Table = [] {
+        // The times sign is an operator, not a row.
+        QHash<QString, QChar> T{{QStringLiteral("x"), QChar(u'*')}};
+        for (const TFunctionRow& Row : FunctionRows())
+            if (Row.Keywords != nullptr)
+                for (const QString& Word :
+                     QString::fromUtf16(Row.Keywords).split(u' ', Qt::SkipEmptyParts))
+                    T.insert(Word, QChar(Row.Code));
+        return T;
+    }();
+    return Table;
+}
 
 Extended TQorCalcEngine::ApplyFunctionCode(QChar Code, Extended X)
 {
-    // Each code stands for the toggles that were on when its key was pressed.
-    struct TWaitingFunction {
-        char16_t Code;
-        bool Inv;
-        bool Hyp;
-        TValueSlot Slot;
-    };
-    static const TWaitingFunction Functions[] = {
-        {u'S', false, false, &TQorCalcEngine::CalcSin},
-        {u's', true, false, &TQorCalcEngine::CalcSin},
-        {u'R', false, true, &TQorCalcEngine::CalcSin},
-        {u'r', true, true, &TQorCalcEngine::CalcSin},
-        {u'C', false, false, &TQorCalcEngine::CalcCos},
-        {u'c', true, false, &TQorCalcEngine::CalcCos},
-        {u'D', false, true, &TQorCalcEngine::CalcCos},
-        {u'd', true, true, &TQorCalcEngine::CalcCos},
-        {u'T', false, false, &TQorCalcEngine::CalcTan},
-        {u't', true, false, &TQorCalcEngine::CalcTan},
-        {u'U', false, true, &TQorCalcEngine::CalcTan},
-        {u'u', true, true, &TQorCalcEngine::CalcTan},
-        {u'L', false, false, &TQorCalcEngine::CalcLog},
-        {u'l', true, false, &TQorCalcEngine::CalcLog},
-        {u'N', false, false, &TQorCalcEngine::CalcLn},
-        {u'n', true, false, &TQorCalcEngine::CalcLn},
-        {u'W', false, false, &TQorCalcEngine::CalcLg2},
-        {u'w', true, false, &TQorCalcEngine::CalcLg2},
-        {u'Q', false, false, &TQorCalcEngine::CalcSqRoot},
-        {u'q', false, false, &TQorCalcEngine::CalcSquare},
-        {u'a', false, false, &TQorCalcEngine::CalcAbs},
-        {u'f', false, false, &TQorCalcEngine::CalcFloor},
-        {u'i', false, false, &TQorCalcEngine::CalcCeiling},
-        {u'g', false, false, &TQorCalcEngine::CalcSign},
-        {u'G', false, false, &TQorCalcEngine::CalcGamma},
-        {u'A', false, false, &TQorCalcEngine::CalcLnGamma},
-    };
-    for (const TWaitingFunction& F : Functions) {
-        if (F.Code != Code.unicode())
-            continue;
-        // Set without an event; the slot clears them again.
-        FInv = FInv || F.Inv;
-        FHyp = FHyp || F.Hyp;
-        return (this->*F.Slot)(X);
-    }
-    RaiseEngineError(emtInvalidEquation);
+    const TFunctionRow* Row = FunctionRow(Code);
+    if (Row == nullptr)
+        RaiseEngineError(emtInvalidEquation);
+    // The code stands for the toggles that were on when its key was pressed: set without an
+    // event; the slot clears them again.
+    FInv = FInv || Row->Inv();
+    FHyp = FHyp || Row->Hyp();
+    return (this->*Row->Value)(X);
 }
 
 // ---- Angle modes ----

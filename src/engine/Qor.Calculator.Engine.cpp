@@ -28,8 +28,8 @@ constexpr std::int32_t InitialStackLength = 20;
 
 TQorCalcEngine::TQorCalcEngine()
     : FOperandStack(InitialStackLength), FOperatorStack(InitialStackLength),
-      FOperatorStr(QStringLiteral("+-*/^@E(")),
-      FFunctionStr(QStringLiteral("LNWSCTDRUQlnwsctdruqafigGA%")), FUniaryStr(QStringLiteral("+-"))
+      FOperatorStr(QStringLiteral("+-*/^@E(")), FFunctionStr(FunctionCodes() + u'%'),
+      FUniaryStr(QStringLiteral("+-"))
 {
     // No handler can be assigned yet, so this raises nothing.
     AllClear();

@@ -32,6 +32,7 @@
 #include "Qor.Resources.Math.h"
 
 #include <QChar>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -421,24 +422,56 @@ private:
     // The entry text, ready for an edit in place that costs no copy of it.
     QString& EntryForEdit();
 
+    using TKeySlot = void (TQorCalcEngine::*)();
     using TPaperSlot = void (TQorCalcEngine::*)();
     using TValueSlot = Extended (TQorCalcEngine::*)(Extended);
+
+    // One code of the function keys and of the expression replay. Adding a function is one row
+    // of FunctionRows (and its key and value slot).
+    struct TFunctionRow {
+        char16_t Code;
+        // The toggles the code stands for, as the keys pressed before Key when it is replayed
+        // ("i" Inv, "h" Hyp, in that order).
+        const char* Toggles;
+        // The key that pushes the code, and that the replay presses; null for none.
+        TKeySlot Key;
+        // Applied when the code waits on the operator stack; null: the code is no function.
+        TValueSlot Value;
+        // The history slot of a key whose line depends on the toggles; null: Line is fixed.
+        TPaperSlot Paper;
+        // The history line of a function ({} for a key that writes its value instead).
+        TQorResCalc Line;
+        // Without an argument, computed at 0 (cos shows 1) rather than giving 0.
+        bool ComputedWithoutArgument;
+        // The words an expression names the code by, separated by blanks; null for none.
+        const char16_t* Keywords;
+
+        bool Inv() const;
+        bool Hyp() const;
+    };
+    static const std::vector<TFunctionRow>& FunctionRows();
+    // The row of a function code; null for a character that is none.
+    static const TFunctionRow* FunctionRow(QChar Code);
+    // The function row of Key for the toggles as they stand; a toggle the key has no variant
+    // for is ignored.
+    const TFunctionRow& KeyRow(TKeySlot Key) const;
+    // The codes of the functions, without "%".
+    static QString FunctionCodes();
+    // The keywords of the expressions and their codes.
+    static const QHash<QString, QChar>& KeywordCodes();
 
     // The argument of a function applied at once: the number being typed (written to the
     // history), else the top operand; false when there is neither.
     bool TakeArgument(Extended& X);
     // Pushes R as the result of a function applied at once and shows it.
     void PushResult(Extended R);
-    // The function keys of the two families: with a history line written by Paper (family T,
-    // whose code depends on the toggles), or a fixed Line (family F).
-    void FunctionKey(QChar Code, TPaperSlot Paper, TValueSlot Value, bool ZeroWithoutArgument);
-    void FunctionKey(QChar Code, TQorResCalc Line, TValueSlot Value);
-    // 0 to 3 for the toggles as they stand: none, Inv, Hyp, both.
-    int ToggleIndex() const { return (FInv ? 1 : 0) + (FHyp ? 2 : 0); }
-    // The code of a family T key for the toggles as they stand, from its four codes.
-    QChar ToggledCode(const char (&Codes)[5]) const;
-    Extended ToRadians(Extended X) const;
-    Extended FromRadians(Extended X) const;
+    // A function key: its row for the toggles as they stand gives the code, the value slot and
+    // the history line, written by the row's Paper slot (family T) or fixed (family F).
+    void FunctionKey(TKeySlot Key);
+    // Writes the history line of Key for the toggles as they stand.
+    void FunctionLine(TKeySlot Key);
+    // X in the angle mode to radians, or radians to the angle mode.
+    Extended ConvertAngle(Extended X, bool ToRadians) const;
     // The value slot, with the toggles switched off afterwards.
     template <typename F> Extended ValueSlot(F&& Compute);
     // Sine, cosine or tangent, their inverses in the angle mode, and the hyperbolic forms.
@@ -457,6 +490,8 @@ private:
     void FlushWord(const QString& Word, QString& Codes, QString& UnknownName) const;
     QString SubstituteVariables(const QString& Text) const;
     void ReplayCode(QChar Code);
+    // Presses the key of an operator or bracket code ("+-*/%^@()="); false for any other.
+    bool PressOperatorKey(char32_t Code);
 
     void ApplyBinary(QChar Op);
     void ApplyPercentOperator();

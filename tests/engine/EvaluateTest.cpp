@@ -199,6 +199,64 @@ TEST_F(EngineTest, EvaluationWritesTheLinesOfItsKeysAndCanBeContinued)
     EXPECT_EQ(Engine.GetDisplayStr(), u"10.0000"_qs);
 }
 
+// Every keyword presses the key, with the toggles, whose line it names: the line written when a
+// prefix function is pressed (nothing follows it, and IgnoreError drops the missing operand).
+TEST_F(EngineTest, EachKeywordPressesTheKeyItNames)
+{
+    static const std::pair<const char16_t*, const char16_t*> Keywords[] = {
+        {u"sin", u"sin"},
+        {u"arcsin", u"arcsin"},
+        {u"invsin", u"arcsin"},
+        {u"sinh", u"sinh"},
+        {u"hypsin", u"sinh"},
+        {u"arsinh", u"arsinh"},
+        {u"invhypsin", u"arsinh"},
+        {u"hypinvsin", u"arsinh"},
+        {u"cos", u"cos"},
+        {u"arccos", u"arccos"},
+        {u"invcos", u"arccos"},
+        {u"cosh", u"cosh"},
+        {u"hypcos", u"cosh"},
+        {u"arcosh", u"arcosh"},
+        {u"invhypcos", u"arcosh"},
+        {u"hypinvcos", u"arcosh"},
+        {u"tan", u"tan"},
+        {u"arctan", u"arctan"},
+        {u"invtan", u"arctan"},
+        {u"tanh", u"tanh"},
+        {u"hyptan", u"tanh"},
+        {u"artanh", u"artanh"},
+        {u"invhyptan", u"artanh"},
+        {u"hypinvtan", u"artanh"},
+        {u"log", u"log"},
+        {u"ln", u"ln"},
+        {u"exp", u"e^x"},
+        {u"lg2", u"log2"},
+        {u"sqrt", u"sqrt"},
+        {u"abs", u"abs"},
+        {u"floor", u"floor"},
+        {u"ceil", u"ceiling"},
+        {u"ceiling", u"ceiling"},
+        {u"sgn", u"sign"},
+        {u"sign", u"sign"},
+        {u"gamma", u"gamma"},
+        {u"lngamma", u"ln gamma"},
+        {u"mc", u"MC"},
+        {u"mr", u"MR"},
+        {u"madd", u"M+"},
+        {u"msub", u"M-"},
+    };
+    Engine.SetIgnoreError(true);
+    for (const auto& [Keyword, Line] : Keywords) {
+        const QString Text = QString::fromUtf16(Keyword);
+        SCOPED_TRACE(Text.toStdString());
+        Engine.EvaluateStr(Text);
+        ASSERT_GT(Engine.HistoryLength(), 0);
+        EXPECT_EQ(Engine.GetHistoryEntry(0), QString::fromUtf16(Line));
+        EXPECT_FALSE(Engine.IsInv() || Engine.IsHyp()) << "the toggles are left on";
+    }
+}
+
 TEST_F(EngineTest, EvaluationUsesTheLinkedFormattersSeparatorsAndCurrency)
 {
     TQorFloatFormatter Formatter;

@@ -1,0 +1,79 @@
+// The paper history: appending lines and reading them back.
+#include "Qor.Calculator.Engine.h"
+
+void TQorCalcEngine::AddHistoryText(const QString& Text, bool Hold)
+{
+    if (Hold && FOperatorSameLine) {
+        // Two held texts in a row ("+" then "(") both belong to the next line.
+        if (FHistoryHold.isEmpty())
+            FHistoryHold = Text;
+        else
+            FHistoryHold += u' ' + Text;
+        return;
+    }
+    if (FHistoryHold.isEmpty()) {
+        FHistoryStack.append(Text);
+    } else {
+        FHistoryStack.append(FHistoryHold + u' ' + Text);
+        FHistoryHold.clear();
+    }
+    RaiseEvent(FOnHistoryChange);
+}
+
+void TQorCalcEngine::AddHistoryChar(QChar Ch, bool Hold)
+{
+    AddHistoryText(QString(Ch), Hold);
+}
+
+void TQorCalcEngine::AddHistoryValue(Extended Value)
+{
+    AddHistoryText(FormatValue(Value), false);
+}
+
+void TQorCalcEngine::ClearHistory()
+{
+    FHistoryStack.clear();
+    FLastHistoryAccess = -1;
+}
+
+void TQorCalcEngine::HistoryStart()
+{
+    FLastHistoryAccess = -1;
+}
+
+QString TQorCalcEngine::GetNextHistoryEntry()
+{
+    const std::int32_t Length = GetHistoryLength();
+    // A position set beyond the last line stays there, as at the last line: moving it on would
+    // overflow at the largest position.
+    if (Length == 0 || FLastHistoryAccess >= Length - 1)
+        return QString();
+    ++FLastHistoryAccess;
+    // A position set below -1 reads nothing until it reaches the history.
+    if (FLastHistoryAccess < 0)
+        return QString();
+    return FHistoryStack.at(FLastHistoryAccess);
+}
+
+QString TQorCalcEngine::GetHistoryEntry(std::uint16_t Index) const
+{
+    Q_ASSERT_X(Index < GetHistoryLength(), "GetHistoryEntry", "index beyond the history");
+    if (Index >= GetHistoryLength())
+        return QString();
+    return FHistoryStack.at(Index);
+}
+
+QString TQorCalcEngine::GetLastHistoryEntry() const
+{
+    return FHistoryStack.isEmpty() ? QString() : FHistoryStack.constLast();
+}
+
+std::int32_t TQorCalcEngine::GetHistoryLength() const
+{
+    return static_cast<std::int32_t>(FHistoryStack.size());
+}
+
+void TQorCalcEngine::PaperLine()
+{
+    AddHistoryText(GetName(ectPaperLine), false);
+}
