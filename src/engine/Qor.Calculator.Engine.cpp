@@ -228,18 +228,23 @@ void TQorCalcEngine::InputCharacter(QChar Ch)
     if (Ch == u'E') {
         InputNaturalConstant();
     } else {
-        if (FUniaryStr.contains(Ch) && FLastCh != u'E')
+        // A plain search: the signs are two characters, and this runs at every key.
+        const bool Sign =
+            std::find(FUniaryStr.cbegin(), FUniaryStr.cend(), Ch) != FUniaryStr.cend();
+        if (Sign && FLastCh != u'E')
             EntryForEdit().prepend(Ch);
         else
             EntryForEdit().append(Ch);
         // Signs typed in a row cancel or combine; a repeated plus adds nothing (left as "++" it
         // would read as no number, 0).
-        if (FValue == u"--" || FValue == u"-+")
-            FValue.clear();
-        else if (FValue == u"+-")
-            FValue = QStringLiteral("-");
-        else if (FValue == u"++")
-            FValue = QStringLiteral("+");
+        if (FValue.size() == 2) {
+            if (FValue == u"--" || FValue == u"-+")
+                FValue.clear();
+            else if (FValue == u"+-")
+                FValue = QStringLiteral("-");
+            else if (FValue == u"++")
+                FValue = QStringLiteral("+");
+        }
     }
     SetDisplayValue(FValue);
     ClearToggles();
@@ -249,7 +254,7 @@ void TQorCalcEngine::InputCharacter(QChar Ch)
 void TQorCalcEngine::InputDigit(TQorZeroToNine Digit)
 {
     Q_ASSERT_X(Digit <= 9, "InputDigit", "a digit is 0 to 9");
-    if (FValue == u"0")
+    if (FValue.size() == 1 && FValue.front() == u'0')
         FValue.clear();
     InputCharacter(QChar(u'0' + Digit));
     // Only zeros collapse, so an entry with another digit or the decimal separator reads as a
