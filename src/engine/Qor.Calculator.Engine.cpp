@@ -302,8 +302,8 @@ QString& TQorCalcEngine::EntryForEdit()
             FEntrySpare = QString();
             FEntrySpare.reserve(std::max<qsizetype>(2 * Size, 32));
         }
-        FEntrySpare.resize(0);
-        FEntrySpare.append(FValue.constData(), Size);
+        FEntrySpare.resize(Size);
+        std::copy_n(FValue.constData(), Size, FEntrySpare.data());
         std::swap(FValue, FEntrySpare);
     }
     return FValue;
