@@ -95,12 +95,95 @@ TFormatSettings TQorCalcEngine::EntrySettings() const
 
 void TQorCalcEngine::SetDisplayValue(const QString& Value)
 {
-    if (FFormatter != nullptr && FFormatter->ShowThousands())
-        FDisplayValue = GroupNumberText(Value, EntrySettings(), FFormatter->LakhFormatting());
-    else
+    if (FFormatter != nullptr && FFormatter->ShowThousands()) {
+        const bool Lakh = FFormatter->LakhFormatting();
+        if (!GroupIntoDisplay(Value, DecimalSeparator(), ThousandSeparator(), Lakh))
+            FDisplayValue = GroupNumberText(Value, EntrySettings(), Lakh);
+    } else {
         FDisplayValue = Value;
+    }
     FShowsError = false;
     RaiseEvent(FOnDisplayChange);
+}
+
+bool TQorCalcEngine::GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Thousand, bool Lakh)
+{
+    // The same text as GroupNumberText, built in one pass for the texts a key shows: digits,
+    // signs, exponent marks and the two separators. Anything else (blanks, brackets, letters, a
+    // separator its trimming could remove) takes GroupNumberText itself.
+    const auto IsDigit = [](char16_t C) { return C >= u'0' && C <= u'9'; };
+    const auto IsMark = [IsDigit](char16_t C) {
+        return IsDigit(C) || C == u'+' || C == u'-' || C == u'E' || C == u'e';
+    };
+    const char16_t Point = Decimal.unicode();
+    const char16_t Separator = Thousand.unicode();
+    if (Point == Separator || Point <= 32 || IsMark(Point) || IsMark(Separator))
+        return false;
+    const char16_t* S = Text.utf16();
+    const qsizetype N = Text.size();
+    qsizetype Kept = N;
+    qsizetype End = -1; // where the integer part ends: the decimal separator, else the exponent
+    qsizetype Exponent = -1;
+    for (qsizetype I = 0; I < N; ++I) {
+        const char16_t C = S[I];
+        if (IsDigit(C) || C == u'+' || C == u'-')
+            continue;
+        if (C == Separator)
+            --Kept;
+        else if (C == Point)
+            End = End < 0 ? I : End;
+        else if (C == u'E' || C == u'e')
+            Exponent = Exponent < 0 ? I : Exponent;
+        else
+            return false;
+    }
+    if (Kept == 0) {
+        FDisplayValue = QString();
+        return true;
+    }
+    if (End < 0)
+        End = Exponent < 0 ? N : Exponent;
+    // Right to left as GroupNumberText inserts: a separator before every fourth digit of a run
+    // (third with Lakh once one is in); first counted, then written from the end.
+    const auto Group = [&](auto&& Put) {
+        int Count = 0;
+        int Limit = 3;
+        for (qsizetype I = End - 1; I >= 0; --I) {
+            const char16_t C = S[I];
+            if (C == Separator)
+                continue;
+            Count = IsDigit(C) ? Count + 1 : 0;
+            if (Count > Limit) {
+                Put(Separator);
+                Count = 1;
+                if (Lakh)
+                    Limit = 2;
+            }
+            Put(C);
+        }
+    };
+    qsizetype Inserted = 0;
+    Group([&](char16_t C) { Inserted += C == Separator ? 1 : 0; });
+    const qsizetype Size = Kept + Inserted;
+    // The display of the key before is still held by whoever was told of it; the one before
+    // that is normally free again, and its buffer is written over.
+    if (!FDisplaySpare.isDetached() || FDisplaySpare.capacity() < Size) {
+        FDisplaySpare = QString();
+        FDisplaySpare.reserve(std::max<qsizetype>(2 * Size, 32));
+    }
+    FDisplaySpare.resize(Size);
+    char16_t* Out = reinterpret_cast<char16_t*>(FDisplaySpare.data()) + Size;
+    for (qsizetype I = N - 1; I >= End; --I) {
+        if (S[I] != Separator)
+            *--Out = S[I];
+    }
+    Group([&](char16_t C) { *--Out = C; });
+    Q_ASSERT(Out == reinterpret_cast<char16_t*>(FDisplaySpare.data()));
+    std::swap(FDisplayValue, FDisplaySpare);
+    // A spare sharing the entry's text would cost the entry a copy at its next edit.
+    if (FDisplaySpare.isSharedWith(FValue))
+        FDisplaySpare.clear();
+    return true;
 }
 
 void TQorCalcEngine::ShowError()
@@ -145,18 +228,23 @@ void TQorCalcEngine::InputCharacter(QChar Ch)
     if (Ch == u'E') {
         InputNaturalConstant();
     } else {
-        if (FUniaryStr.contains(Ch) && FLastCh != u'E')
+        // A plain search: the signs are two characters, and this runs at every key.
+        const bool Sign =
+            std::find(FUniaryStr.cbegin(), FUniaryStr.cend(), Ch) != FUniaryStr.cend();
+        if (Sign && FLastCh != u'E')
             EntryForEdit().prepend(Ch);
         else
             EntryForEdit().append(Ch);
         // Signs typed in a row cancel or combine; a repeated plus adds nothing (left as "++" it
         // would read as no number, 0).
-        if (FValue == u"--" || FValue == u"-+")
-            FValue.clear();
-        else if (FValue == u"+-")
-            FValue = QStringLiteral("-");
-        else if (FValue == u"++")
-            FValue = QStringLiteral("+");
+        if (FValue.size() == 2) {
+            if (FValue == u"--" || FValue == u"-+")
+                FValue.clear();
+            else if (FValue == u"+-")
+                FValue = QStringLiteral("-");
+            else if (FValue == u"++")
+                FValue = QStringLiteral("+");
+        }
     }
     SetDisplayValue(FValue);
     ClearToggles();
@@ -166,7 +254,7 @@ void TQorCalcEngine::InputCharacter(QChar Ch)
 void TQorCalcEngine::InputDigit(TQorZeroToNine Digit)
 {
     Q_ASSERT_X(Digit <= 9, "InputDigit", "a digit is 0 to 9");
-    if (FValue == u"0")
+    if (FValue.size() == 1 && FValue.front() == u'0')
         FValue.clear();
     InputCharacter(QChar(u'0' + Digit));
     // Only zeros collapse, so an entry with another digit or the decimal separator reads as a
@@ -204,8 +292,20 @@ QString& TQorCalcEngine::EntryForEdit()
 {
     // Showing the entry ungrouped shares its text with the display; an edit in place would then
     // copy the whole entry at every key. The display is set again after every edit.
-    if (FDisplayValue.constData() == FValue.constData())
+    if (FDisplayValue.isSharedWith(FValue))
         FDisplayValue.clear();
+    if (!FValue.isDetached()) {
+        // Still shared with whoever was told of the last display (or a literal): continue in
+        // the spare text, normally free again since the key before, instead of a new one.
+        const qsizetype Size = FValue.size();
+        if (!FEntrySpare.isDetached() || FEntrySpare.capacity() < Size + 1) {
+            FEntrySpare = QString();
+            FEntrySpare.reserve(std::max<qsizetype>(2 * Size, 32));
+        }
+        FEntrySpare.resize(Size);
+        std::copy_n(FValue.constData(), Size, FEntrySpare.data());
+        std::swap(FValue, FEntrySpare);
+    }
     return FValue;
 }
 

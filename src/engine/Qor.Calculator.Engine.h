@@ -421,6 +421,9 @@ private:
     bool EntryHasSignificantCharacter();
     // The entry text, ready for an edit in place that costs no copy of it.
     QString& EntryForEdit();
+    // Sets the display to Text grouped as GroupNumberText would, without a new text in the
+    // usual case; false, with nothing done, for a text it leaves to GroupNumberText.
+    bool GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Thousand, bool Lakh);
 
     using TKeySlot = void (TQorCalcEngine::*)();
     using TPaperSlot = void (TQorCalcEngine::*)();
@@ -508,6 +511,10 @@ private:
     // Where EntryHasSignificantCharacter last found one in FValue; checked before it is trusted.
     qsizetype FSignificantAt = 0;
     QString FDisplayValue;
+    // The texts that the entry and the grouped display were held in one key earlier, written
+    // over once whoever was told of them has let go: a key then allocates nothing.
+    QString FEntrySpare;
+    QString FDisplaySpare;
     // Whether the display shows the error text: known from the state, since a display text can
     // look like anything once grouped or translated.
     bool FShowsError = false;

@@ -1,7 +1,9 @@
 // Number entry, the display text, separators, grouping, constants and values from outside.
 #include "EngineDriver.h"
 
+#include <Qor.Formatters.Conversion.h>
 #include <Qor.Formatters.Numeric.h>
+#include <Qor.Platform.FormatSettings.h>
 
 #include <cmath>
 #include <memory>
@@ -394,6 +396,64 @@ INSTANTIATE_TEST_SUITE_P(Keys, Grouping, ::testing::ValuesIn(GroupingRows), [](c
            (Info.param.Language == elFrench ? "french_" : "") + (Info.param.Trim ? "trim_" : "") +
            KeysName(QString::fromUtf16(Info.param.Keys));
 });
+
+// Key by key, the grouped display is the typed text through GroupNumberText, and no display
+// text once handed out changes afterwards: a handler that keeps every one (or only the last)
+// must still hold what it was shown, however the engine reuses its texts.
+TEST_F(EngineTest, EachKeyShowsTheTypedTextGroupedAndLeavesEarlierDisplaysAlone)
+{
+    const char16_t* const Sequences[] = {
+        u"1 2 3 4 5 6 7 8 9 0 1 2 3 4 5 6 7 8 9 0 C 9 8 7 6 5",
+        u"- 1 2 3 4 5 6 7 . 8 9 0 1 2 < < < < 3 4",
+        u"1 2 3 4 5 E - 6 7 8 9 < < < < < < 1 2 3",
+        u"1 , 2 3 4 5 , , 6 7 . 8 , 9",
+        u"0 0 0 1 2 3 4 5 = 9 8 7 6 5 4 3 2",
+        u"1 2 3 4 5 6 7 + 8 9 0 1 2 3 4 = =",
+    };
+    for (const bool Lakh : {false, true}) {
+        for (const char16_t* Sequence : Sequences) {
+            SCOPED_TRACE(testing::Message()
+                         << (Lakh ? "lakh: " : "") << QString::fromUtf16(Sequence).toStdString());
+            TQorFloatFormatter Plain;
+            TQorFloatFormatter Grouped;
+            Grouped.SetShowThousands(true);
+            Grouped.SetLakhFormatting(Lakh);
+            TQorCalcEngine Typed;
+            Typed.SetFormatter(&Plain);
+            Engine.SetFormatter(&Grouped);
+            QStringList Held;   // shared with the engine's texts
+            QStringList Copies; // deep copies taken when shown
+            Engine.SetOnDisplayChange([&](TObject*) {
+                const QString Shown = Engine.GetDisplayStr();
+                Held.append(Shown);
+                Copies.append(QString(Shown.constData(), Shown.size()));
+            });
+            QString Last; // a handler that keeps only the last display
+            QStringList TypedHeld;
+            QStringList TypedCopies;
+            Typed.SetOnDisplayChange([&](TObject*) {
+                Last = Typed.GetDisplayStr();
+                if (Last.size() % 2 == 0) { // every other one kept, the rest let go of
+                    TypedHeld.append(Last);
+                    TypedCopies.append(QString(Last.constData(), Last.size()));
+                }
+            });
+            for (const QString& Key : QString::fromUtf16(Sequence).split(u' ')) {
+                PressKeys(Typed, Key);
+                PressKeys(Engine, Key);
+                EXPECT_EQ(Engine.GetDisplayStr(),
+                          GroupNumberText(Typed.GetDisplayStr(), FormatSettings, Lakh))
+                    << "after " << Key.toStdString();
+            }
+            EXPECT_EQ(Held, Copies);
+            EXPECT_EQ(TypedHeld, TypedCopies);
+            Engine.SetOnDisplayChange(nullptr);
+            Engine.SetFormatter(nullptr);
+            Typed.SetFormatter(nullptr);
+            Engine.AllClear();
+        }
+    }
+}
 
 TEST_F(EngineTest, WithoutShowThousandsTheFormatterFormatsAndNothingIsGrouped)
 {
