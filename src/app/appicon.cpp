@@ -1,8 +1,8 @@
 #include "appicon.h"
 
-#include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <Qor.VCL.PaintedIcons.h>
 
 namespace {
 // The picture of ulvmimo.svg, on its 64 by 64 grid.
@@ -37,19 +37,11 @@ void PaintIcon(QPainter& Painter, const QRectF& Rect)
     Painter.restore();
 }
 
-class TIconEngine : public QIconEngine {
+class TIconEngine : public TQorPaintedIconEngine {
 public:
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode, QIcon::State) override
     {
         PaintIcon(*Painter, Rect);
-    }
-    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
-    {
-        QPixmap Pixmap(Size);
-        Pixmap.fill(Qt::transparent);
-        QPainter Painter(&Pixmap);
-        paint(&Painter, QRect(QPoint(0, 0), Size), Mode, State);
-        return Pixmap;
     }
     QIconEngine* clone() const override { return new TIconEngine; }
     QString key() const override { return QStringLiteral("ulvmimo"); }

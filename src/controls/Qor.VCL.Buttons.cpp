@@ -1,7 +1,7 @@
 #include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.PaintedIcons.h"
 
 #include <QApplication>
-#include <QIconEngine>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,7 +16,7 @@
 namespace {
 // Paints a filled triangle into whatever size Qt asks for, so the picture is drawn at the
 // device's own resolution instead of being stretched from a small bitmap.
-class TArrowIconEngine : public QIconEngine {
+class TArrowIconEngine : public TQorPaintedIconEngine {
 public:
     explicit TArrowIconEngine(bool Up) : FUp(Up) {}
 
@@ -41,15 +41,6 @@ public:
         Painter->setRenderHint(QPainter::Antialiasing, true);
         Painter->fillPath(Path, Color);
         Painter->restore();
-    }
-
-    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
-    {
-        QPixmap Pixmap(Size);
-        Pixmap.fill(Qt::transparent);
-        QPainter Painter(&Pixmap);
-        paint(&Painter, QRect(QPoint(0, 0), Size), Mode, State);
-        return Pixmap;
     }
 
     QIconEngine* clone() const override { return new TArrowIconEngine(FUp); }

@@ -2,10 +2,10 @@
 
 #include <QAbstractButton>
 #include <QFont>
-#include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
+#include <Qor.VCL.PaintedIcons.h>
 
 #include <algorithm>
 
@@ -174,7 +174,7 @@ void PaintSymbol(QPainter& P, TQorKeyPicture Picture, const TInks& I)
     }
 }
 
-class TKeyPictureEngine : public QIconEngine {
+class TKeyPictureEngine : public TQorPaintedIconEngine {
 public:
     TKeyPictureEngine(TQorKeyPicture Picture, const QAbstractButton* Key)
         : FPicture(Picture), FKey(Key)
@@ -196,15 +196,6 @@ public:
     }
 
     QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override { return Size; }
-
-    QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
-    {
-        QPixmap Result(Size);
-        Result.fill(Qt::transparent);
-        QPainter Painter(&Result);
-        paint(&Painter, QRect(QPoint(0, 0), Size), Mode, State);
-        return Result;
-    }
 
     QIconEngine* clone() const override { return new TKeyPictureEngine(FPicture, FKey.data()); }
     QString key() const override { return QStringLiteral("QorKeyPicture"); }
