@@ -7,7 +7,9 @@
 
 #include <QByteArray>
 #include <QList>
+#include <QSet>
 #include <QString>
+#include <QStringDecoder>
 #include <QStringList>
 
 #include <algorithm>
@@ -89,38 +91,42 @@ void CheckOthersUnchanged(const QList<TEntry>& Before, const TQorIniDocument& Af
             FUZZ_CHECK(After.Value(E.Section, E.Ident) == E.Value);
 }
 
-// Whether Data must come back byte for byte: one line-end style throughout, a line end after the
-// last line, and no name twice. (The parser keeps a repeated section or value name with the first
-// one, so its lines may move up; reading them is checked separately.)
+// A name as the document reads it: UTF-8, or Latin-1 when it is no valid UTF-8 (so a Latin-1
+// spelling and a UTF-8 one are the same name), ASCII letters folded.
+QString ReadName(const QByteArray& Bytes)
+{
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    const QString Text = Decoder(Bytes);
+    return Folded(Decoder.hasError() ? QString::fromLatin1(Bytes) : Text);
+}
+
+// Whether Data must come back byte for byte: no name twice, whatever its line ends. (The
+// document keeps a repeated section with its first part, so its lines may move up; reading them
+// is checked separately.)
 bool KeptExactly(QByteArray Data)
 {
+    // The file's BOM is no part of its first line, which may be a section line.
     if (Data.startsWith("\xEF\xBB\xBF"))
         Data.remove(0, 3);
-    if (!Data.isEmpty() && !Data.endsWith('\n'))
-        return false;
-    const qsizetype Breaks = Data.count('\n');
-    const qsizetype CrlfBreaks = Data.count("\r\n");
-    const qsizetype First = Data.indexOf('\n');
-    const bool Crlf = First > 0 && Data[First - 1] == '\r';
-    if (CrlfBreaks != (Crlf ? Breaks : 0))
-        return false;
     // Names are compared loosely here (any blanks trimmed, across sections): this only decides
-    // which inputs to hold to the strict check.
-    QList<QByteArray> Names;
+    // which inputs to hold to the strict check, so it may see a repeat where the document sees
+    // none, never the other way round.
+    QSet<QString> Names;
     for (const QByteArray& Line : Data.split('\n')) {
         const QByteArray Trimmed = Line.trimmed();
-        QByteArray Name;
+        QString Name;
         if (Trimmed.startsWith('[')) {
             const qsizetype Close = Trimmed.indexOf(']');
-            Name = '[' + Trimmed.mid(1, Close < 0 ? -1 : Close - 1).trimmed().toLower();
+            Name = u'[' + ReadName(Trimmed.mid(1, Close < 0 ? -1 : Close - 1).trimmed());
         } else if (Trimmed.contains('=') && !Trimmed.startsWith(';') && !Trimmed.startsWith('#')) {
-            Name = Trimmed.left(Trimmed.indexOf('=')).trimmed().toLower();
+            Name = ReadName(Trimmed.left(Trimmed.indexOf('=')).trimmed());
         } else {
             continue;
         }
         if (Names.contains(Name))
             return false;
-        Names.append(Name);
+        Names.insert(Name);
     }
     return true;
 }

@@ -10,30 +10,17 @@
 #include <QSet>
 #include <QStringDecoder>
 
-// Header-only use without a character converter: the text stays UTF-8 bytes, and names compare
-// with ASCII case folding only, independently of the C library's locale.
-#define SI_NO_CONVERSION
-#define SI_IMPLEMENTATION
-#include <SimpleIni.h>
-
+#include <algorithm>
 #include <chrono>
-#include <string>
+#include <cstdint>
+#include <vector>
 
-// SimpleIni drops what it does not parse (comments at the end, lines that are no entries, text
-// after a NUL byte) and lays out the rest its own way. So the loaded text is prepared first:
-// every line that is not an entry becomes a "raw" comment line that SimpleIni carries along
-// with the entry after it, a sentinel section at the end keeps the comments there, and each entry
-// is handed over in its plain form. Saving undoes this: raw lines come back byte for byte, the
-// entries that were loaded get their original lines back while their values are unchanged, and
-// SimpleIni's own blank lines are dropped.
+// The document is the list of the file's lines, each kept as it stands with its own line end,
+// in parts: the lines before the first section, then one part per section line. An index from
+// the folded section name to its parts finds a section; values are found by reading the lines of
+// those parts. Only lines written since the load are new; everything else is saved as loaded.
 namespace {
 
-using TIni = CSimpleIniA;
-
-// A raw line: the marker, then the line with "%", NUL and CR escaped.
-constexpr char RawMark[] = ";\x01";
-// The sentinel section. Genuine section lines holding \x01 are raw, so it cannot clash.
-constexpr char Sentinel[] = "\x01";
 constexpr char Bom[] = "\xEF\xBB\xBF";
 
 bool IsBlank(char C)
@@ -41,128 +28,93 @@ bool IsBlank(char C)
     return C == ' ' || C == '\t';
 }
 
-QByteArray TrimmedRight(QByteArray Text)
+QByteArrayView TrimmedRight(QByteArrayView Text)
 {
-    qsizetype End = Text.size();
-    while (End > 0 && IsBlank(Text[End - 1]))
-        --End;
-    Text.truncate(End);
+    while (!Text.isEmpty() && IsBlank(Text.back()))
+        Text.chop(1);
     return Text;
 }
 
-// ASCII case folding, as SimpleIni compares names.
-QByteArray Folded(QByteArray Text)
+char FoldedChar(char C)
 {
-    for (char& C : Text)
-        if (C >= 'A' && C <= 'Z')
-            C = static_cast<char>(C - 'A' + 'a');
+    return C >= 'A' && C <= 'Z' ? static_cast<char>(C - 'A' + 'a') : C;
+}
+
+// Names compare without regard to the case of ASCII letters only, independently of any locale.
+QString Folded(QString Text)
+{
+    for (QChar& C : Text)
+        if (C >= u'A' && C <= u'Z')
+            C = QChar(C.unicode() - u'A' + u'a');
     return Text;
 }
 
-QByteArray RawLine(const QByteArray& Line)
+bool SameFolded(QByteArrayView A, QByteArrayView B)
 {
-    QByteArray Result(RawMark);
-    for (const char C : Line) {
-        if (C == '%')
-            Result += "%25";
-        else if (C == '\0')
-            Result += "%00";
-        else if (C == '\r')
-            Result += "%0D";
-        else
-            Result += C;
-    }
-    return Result;
+    if (A.size() != B.size())
+        return false;
+    for (qsizetype I = 0; I < A.size(); ++I)
+        if (FoldedChar(A[I]) != FoldedChar(B[I]))
+            return false;
+    return true;
 }
 
-QByteArray UnRawLine(QByteArrayView Escaped)
-{
-    QByteArray Result;
-    Result.reserve(Escaped.size());
-    for (qsizetype I = 0; I < Escaped.size(); ++I) {
-        if (Escaped[I] == '%' && I + 2 < Escaped.size()) {
-            Result += static_cast<char>(QByteArray(Escaped.data() + I + 1, 2).toInt(nullptr, 16));
-            I += 2;
-        } else {
-            Result += Escaped[I];
-        }
-    }
-    return Result;
-}
+enum TLineKind : std::uint8_t { lkOther, lkSection, lkEntry };
 
-enum TLineKind : std::uint8_t { lkRaw, lkSection, lkEntry };
+// What a line holds: a section line its name, an entry its name and value, blanks around each
+// dropped. Comments, blank lines and lines that are neither (no "=", no name, an unclosed or empty
+// section name, a NUL or CR inside) are lkOther.
+struct TParsed {
+    TLineKind Kind = lkOther;
+    QByteArrayView Name;
+    QByteArrayView Value;
+};
 
-// How SimpleIni would read Line. For a section Name is its name; for an entry Name is the plain
-// "key=value" form that SimpleIni writes back.
-TLineKind Classify(const QByteArray& Line, QByteArray& Name)
+TParsed Parse(QByteArrayView Line)
 {
+    TParsed Result;
     if (Line.contains('\0') || Line.contains('\r'))
-        return lkRaw;
+        return Result;
     qsizetype Start = 0;
     while (Start < Line.size() && IsBlank(Line[Start]))
         ++Start;
     if (Start == Line.size() || Line[Start] == ';' || Line[Start] == '#')
-        return lkRaw;
+        return Result;
     if (Line[Start] == '[') {
         qsizetype NameStart = Start + 1;
         while (NameStart < Line.size() && IsBlank(Line[NameStart]))
             ++NameStart;
         const qsizetype Close = Line.indexOf(']', NameStart);
         if (Close < 0)
-            return lkRaw;
-        Name = TrimmedRight(Line.mid(NameStart, Close - NameStart));
+            return Result;
+        Result.Name = TrimmedRight(Line.sliced(NameStart, Close - NameStart));
         // An empty name would merge into the entries above the first section.
-        if (Name.isEmpty() || Name.contains('\x01'))
-            return lkRaw;
-        return lkSection;
+        if (!Result.Name.isEmpty())
+            Result.Kind = lkSection;
+        return Result;
     }
     const qsizetype Equals = Line.indexOf('=', Start);
     if (Equals <= Start)
-        return lkRaw;
+        return Result;
     qsizetype ValueStart = Equals + 1;
     while (ValueStart < Line.size() && IsBlank(Line[ValueStart]))
         ++ValueStart;
-    Name = TrimmedRight(Line.mid(Start, Equals - Start)) + '=' + TrimmedRight(Line.mid(ValueStart));
-    return lkEntry;
-}
-
-// The key of an entry line in the table of original lines: section and name folded, the value
-// exact, since SimpleIni writes every duplicate under the first one's spelling.
-QByteArray EntryKey(const QByteArray& FoldedSection, const QByteArray& Plain)
-{
-    const qsizetype Equals = Plain.indexOf('=');
-    return FoldedSection + '\n' + Folded(Plain.left(Equals)) + Plain.mid(Equals);
-}
-
-QString DecodeText(const char* Bytes)
-{
-    const QByteArrayView View(Bytes);
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
-                                                     QStringDecoder::Flag::ConvertInitialBom);
-    QString Text = Decoder(View);
-    if (!Decoder.hasError())
-        return Text;
-    return QString::fromLatin1(View);
-}
-
-// The bytes a name listed by DecodeText can be held under: its UTF-8 form, and its Latin-1 form
-// when that is no valid UTF-8 (a name from a Latin-1 file). Without the second, a name that
-// Sections or Keys lists could not be read, written over or deleted.
-QList<QByteArray> Spellings(const QString& Name)
-{
-    QList<QByteArray> Result{Name.toUtf8()};
-    for (const QChar C : Name)
-        if (C.unicode() > 0xFF)
-            return Result;
-    const QByteArray Latin1 = Name.toLatin1();
-    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    [[maybe_unused]] const QString Decoded = Decoder(Latin1);
-    if (Decoder.hasError())
-        Result.append(Latin1);
+    Result.Kind = lkEntry;
+    Result.Name = TrimmedRight(Line.sliced(Start, Equals - Start));
+    Result.Value = TrimmedRight(Line.sliced(ValueStart));
     return Result;
 }
 
-// A name that cannot reach SimpleIni intact: it would be cut at the NUL.
+QString DecodeText(QByteArrayView Bytes)
+{
+    QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless |
+                                                     QStringDecoder::Flag::ConvertInitialBom);
+    QString Text = Decoder(Bytes);
+    if (!Decoder.hasError())
+        return Text;
+    return QString::fromLatin1(Bytes);
+}
+
 bool HasNul(const QString& Text)
 {
     return Text.contains(QChar(u'\0'));
@@ -194,27 +146,124 @@ bool HasOuterBlanks(const QString& Text)
     return !Text.isEmpty() && (Blank(Text.front()) || Blank(Text.back()));
 }
 
-[[noreturn]] void OutOfMemory()
-{
-    throw EIniFileException(QStringLiteral("Out of memory"));
-}
+// The bytes that DecodeText reads as Name, folded: its UTF-8 form, and its Latin-1 form when that
+// is no valid UTF-8 (a name from a Latin-1 file). Matching bytes against these is the same as
+// comparing decoded names, without decoding every line.
+class TNameMatch {
+public:
+    explicit TNameMatch(const QString& Name)
+    {
+        // No stored name decodes to a NUL or half a surrogate pair.
+        if (HasNul(Name) || HasLoneSurrogate(Name))
+            return;
+        FSpellings.append(Name.toUtf8());
+        for (const QChar C : Name)
+            if (C.unicode() > 0xFF)
+                return;
+        const QByteArray Latin1 = Name.toLatin1();
+        QStringDecoder Decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        [[maybe_unused]] const QString Decoded = Decoder(Latin1);
+        if (Decoder.hasError())
+            FSpellings.append(Latin1);
+    }
+
+    bool operator()(QByteArrayView Stored) const
+    {
+        for (const QByteArray& Spelling : FSpellings)
+            if (SameFolded(Stored, Spelling))
+                return true;
+        return false;
+    }
+
+private:
+    QList<QByteArray> FSpellings;
+};
 
 } // namespace
 
 struct TQorIniDocument::TImpl {
-    TIni Ini{true, true, false};
-    bool HasBom = false;
-    bool Crlf = false;
-    // Folded names of the sections of the loaded text, with their original first lines.
-    QHash<QByteArray, QByteArray> SectionLines;
-    // The original lines of the loaded entries, by EntryKey, in file order.
-    QHash<QByteArray, QList<QByteArray>> EntryLines;
+    struct TLine {
+        QByteArray Text;          // as in the file, with its line end
+        std::uint8_t EndSize = 0; // 2 for CR LF, 1 for LF (or a CR ending the file), 0 for none
+        TLineKind Kind = lkOther;
+        // An entry written since the load: its value is all after the "=", blanks included, as
+        // it was written (a reader drops them when the file is loaded again).
+        bool Written = false;
 
-    TImpl()
+        QByteArrayView Content() const { return QByteArrayView(Text).chopped(EndSize); }
+        QByteArrayView Name() const
+        {
+            return Written ? Content().first(Content().indexOf('=')) : Parse(Content()).Name;
+        }
+        QByteArrayView Value() const
+        {
+            return Written ? Content().sliced(Content().indexOf('=') + 1) : Parse(Content()).Value;
+        }
+        bool Ended() const { return Text.endsWith('\n'); }
+    };
+    // The lines before the first section line, or one section line (Header) with the lines that
+    // follow it up to the next section line, less the comments and other lines just above that
+    // one: those go with it.
+    struct TPart {
+        std::vector<TLine> Lines;
+        qsizetype Header = -1;
+        bool Added = false; // a section new since the load, set off by a blank line
+    };
+    struct TSection {
+        QString Name;                 // as its first section line spells it
+        std::vector<qsizetype> Parts; // in file order
+    };
+
+    bool HasBom = false;
+    QByteArray Eol = "\n"; // for new lines: the line end of the first line
+    std::vector<TPart> Parts;
+    std::vector<TSection> Sections;  // in file order; a section new since the load at the end
+    QHash<QString, qsizetype> Index; // folded name to section
+
+    // The line end for a line written in place of Line or after it: Line's own, unless it is the
+    // last line and has none.
+    QByteArray EndAfter(const TLine& Line) const
     {
-        Ini.SetSpaces(false);
-        Ini.SetQuotes(false);
-        Ini.SetAllowKeyOnly(false);
+        return Line.Ended() ? Line.Text.right(Line.EndSize) : Eol;
+    }
+
+    // Lines are saved section by section: a repeated section's lines come with its first part,
+    // as readers see them.
+    template <typename F> void ForEachPartInSaveOrder(F Do) const
+    {
+        Do(Parts.front());
+        for (const TSection& S : Sections)
+            for (const qsizetype P : S.Parts)
+                Do(Parts[P]);
+    }
+
+    const TSection* Find(const QString& Section) const
+    {
+        const auto Found = Index.constFind(Folded(Section));
+        return Found == Index.constEnd() ? nullptr : &Sections[*Found];
+    }
+
+    // The entries before the first section line have the empty name.
+    std::vector<qsizetype> PartsOf(const QString& Section) const
+    {
+        if (Section.isEmpty())
+            return {0};
+        const TSection* S = Find(Section);
+        return S ? S->Parts : std::vector<qsizetype>{};
+    }
+
+    void AddPart(TPart Part, const QString& Name)
+    {
+        const qsizetype P = static_cast<qsizetype>(Parts.size());
+        Parts.push_back(std::move(Part));
+        const QString Key = Folded(Name);
+        const auto Found = Index.constFind(Key);
+        if (Found != Index.constEnd()) {
+            Sections[*Found].Parts.push_back(P);
+        } else {
+            Index.insert(Key, static_cast<qsizetype>(Sections.size()));
+            Sections.push_back({Name, {P}});
+        }
     }
 };
 
@@ -228,147 +277,89 @@ TQorIniDocument::~TQorIniDocument() = default;
 void TQorIniDocument::Load(const QByteArray& Data)
 {
     TImpl& D = *FImpl;
-    D.Ini.Reset();
-    D.Ini.SetUnicode(true);
-    D.SectionLines.clear();
-    D.EntryLines.clear();
+    D.Parts.assign(1, {});
+    D.Sections.clear();
+    D.Index.clear();
 
     QByteArrayView Text(Data);
     D.HasBom = Text.startsWith(QByteArrayView(Bom));
     if (D.HasBom)
         Text = Text.sliced(3);
     const qsizetype FirstBreak = Text.indexOf('\n');
-    D.Crlf = FirstBreak > 0 && Text[FirstBreak - 1] == '\r';
+    D.Eol = FirstBreak > 0 && Text[FirstBreak - 1] == '\r' ? "\r\n" : "\n";
 
-    QByteArray Prepared;
-    Prepared.reserve(Text.size() + Text.size() / 4 + 16);
-    // SimpleIni takes a BOM at the start for its own; one of ours keeps a first name that begins
-    // with those bytes.
-    Prepared += Bom;
-    QList<QByteArray> Pending;
-    auto Flush = [&] {
-        for (const QByteArray& Line : Pending)
-            Prepared += Line + '\n';
-        Pending.clear();
-    };
-    QByteArray Section;
     qsizetype Pos = 0;
     while (Pos < Text.size()) {
         qsizetype End = Text.indexOf('\n', Pos);
-        if (End < 0)
-            End = Text.size();
-        QByteArray Line = Text.sliced(Pos, End - Pos).toByteArray();
-        Pos = End + 1;
-        const bool CrBeforeEnd = Line.endsWith('\r');
-        if (CrBeforeEnd)
-            Line.chop(1);
-        // In a file of LF line ends, a line kept as it was keeps its CR: without it, "k=\r\r"
-        // would come back as "k=\r" and read as an entry.
-        const QByteArray Kept = CrBeforeEnd && !D.Crlf ? Line + '\r' : Line;
-
-        QByteArray Name;
-        switch (Classify(Line, Name)) {
-        case lkRaw:
-            Pending.append(RawLine(Kept));
-            break;
-        case lkEntry:
-            Flush();
-            Prepared += Name + '\n';
-            D.EntryLines[EntryKey(Section, Name)].append(Line);
-            break;
-        case lkSection:
-            if (D.SectionLines.contains(Folded(Name))) {
-                // SimpleIni merges a repeated section into the first one and drops its line; the
-                // line goes along as a raw line with the entries that follow it.
-                Section = Folded(Name);
-                Prepared += '[' + Name + "]\n";
-                Pending.append(RawLine(Kept));
-            } else {
-                Flush();
-                Section = Folded(Name);
-                Prepared += '[' + Name + "]\n";
-                D.SectionLines.insert(Section, Line);
-            }
-            break;
+        End = End < 0 ? Text.size() : End + 1;
+        TImpl::TLine Line;
+        Line.Text = Text.sliced(Pos, End - Pos).toByteArray();
+        Pos = End;
+        if (Line.Text.endsWith('\n'))
+            Line.EndSize = Line.Text.endsWith("\r\n") ? 2 : 1;
+        else if (Line.Text.endsWith('\r'))
+            Line.EndSize = 1;
+        const TParsed Parsed = Parse(Line.Content());
+        Line.Kind = Parsed.Kind;
+        if (Parsed.Kind != lkSection) {
+            D.Parts.back().Lines.push_back(std::move(Line));
+            continue;
         }
+        // The comments and other lines just above a section line go with it.
+        TImpl::TPart Part;
+        std::vector<TImpl::TLine>& Above = D.Parts.back().Lines;
+        auto First = Above.end();
+        while (First != Above.begin() && (First - 1)->Kind == lkOther &&
+               First - 1 - Above.begin() != D.Parts.back().Header)
+            --First;
+        Part.Lines.assign(std::make_move_iterator(First), std::make_move_iterator(Above.end()));
+        Above.erase(First, Above.end());
+        Part.Header = static_cast<qsizetype>(Part.Lines.size());
+        const QString Name = DecodeText(Parsed.Name);
+        Part.Lines.push_back(std::move(Line));
+        D.AddPart(std::move(Part), Name);
     }
-    // Comments and other lines after the last entry go along with the sentinel section.
-    Flush();
-    Prepared += '[' + QByteArray(Sentinel) + "]\n";
-
-    if (D.Ini.LoadData(Prepared.constData(), static_cast<size_t>(Prepared.size())) < 0)
-        OutOfMemory();
 }
 
 QByteArray TQorIniDocument::Save() const
 {
     const TImpl& D = *FImpl;
-    std::string Out;
-    if (D.Ini.Save(Out, false) < 0)
-        OutOfMemory();
-
-    QHash<QByteArray, QList<QByteArray>> Originals = D.EntryLines;
-    QSet<QByteArray> SectionsWritten;
-    const QByteArray SentinelLine = '[' + QByteArray(Sentinel) + ']';
-    QList<QByteArray> Lines;
-    QByteArray Section;
-    const QByteArrayView Text(Out.data(), static_cast<qsizetype>(Out.size()));
-    qsizetype Pos = 0;
-    while (Pos < Text.size()) {
-        qsizetype End = Text.indexOf('\n', Pos);
-        if (End < 0)
-            End = Text.size();
-        const QByteArray Line = Text.sliced(Pos, End - Pos).toByteArray();
-        Pos = End + 1;
-        if (Line.isEmpty())
-            continue; // SimpleIni's own spacing; the file's blank lines come back as raw lines
-        if (Line.startsWith(RawMark)) {
-            Lines.append(UnRawLine(QByteArrayView(Line).sliced(2)));
-        } else if (Line == SentinelLine) {
-            Section = Sentinel;
-        } else if (Line.startsWith('[')) {
-            Section = Folded(Line.mid(1, Line.size() - 2));
-            const auto Original = D.SectionLines.constFind(Section);
-            if (Original != D.SectionLines.constEnd() && !SectionsWritten.contains(Section)) {
-                Lines.append(*Original);
-                SectionsWritten.insert(Section);
-            } else {
-                // A section added since the load: set off from the text above it.
-                if (!Lines.isEmpty() && !Lines.back().trimmed().isEmpty())
-                    Lines.append(QByteArray());
-                Lines.append(Line);
-            }
-        } else {
-            const auto Original = Originals.find(EntryKey(Section, Line));
-            if (Original != Originals.end() && !Original->isEmpty())
-                Lines.append(Original->takeFirst());
-            else
-                Lines.append(Line);
-        }
-    }
-
-    const QByteArray Eol = D.Crlf ? QByteArray("\r\n") : QByteArray("\n");
     QByteArray Result;
+    qsizetype Size = 0;
+    D.ForEachPartInSaveOrder([&](const TImpl::TPart& Part) {
+        for (const TImpl::TLine& Line : Part.Lines)
+            Size += Line.Text.size() + D.Eol.size();
+    });
+    Result.reserve(Size + 2 * D.Eol.size() + 3);
+    const TImpl::TLine* Last = nullptr;
+    D.ForEachPartInSaveOrder([&](const TImpl::TPart& Part) {
+        for (qsizetype I = 0; I < static_cast<qsizetype>(Part.Lines.size()); ++I) {
+            // A last line without a line end that no longer comes last gets one. A CR that ended
+            // the file becomes a CR LF: the file's line end after it would make it part of the
+            // line.
+            if (Last && !Last->Ended())
+                Result += Last->Text.endsWith('\r') ? QByteArray("\n") : D.Eol;
+            // A section added since the load: set off from the text above it.
+            if (Part.Added && I == Part.Header && Last && !Last->Text.trimmed().isEmpty())
+                Result += D.Eol;
+            Result += Part.Lines[I].Text;
+            Last = &Part.Lines[I];
+        }
+    });
     // A first line that begins with the BOM's bytes (its line above deleted) would lose them to
     // the next load; a BOM in front keeps them.
-    if (D.HasBom || (!Lines.isEmpty() && Lines.front().startsWith(Bom)))
-        Result += Bom;
-    for (const QByteArray& Line : Lines)
-        Result += Line + Eol;
+    if (D.HasBom || Result.startsWith(Bom))
+        Result.prepend(Bom);
     return Result;
 }
 
 std::optional<QString> TQorIniDocument::Value(const QString& Section, const QString& Ident) const
 {
-    if (HasNul(Section) || HasNul(Ident))
-        return std::nullopt;
-    for (const QByteArray& S : Spellings(Section)) {
-        if (S == Sentinel)
-            continue;
-        for (const QByteArray& K : Spellings(Ident))
-            if (const char* Found = FImpl->Ini.GetValue(S.constData(), K.constData(), nullptr))
-                return DecodeText(Found);
-    }
+    const TNameMatch Matches(Ident);
+    for (const qsizetype P : FImpl->PartsOf(Section))
+        for (const TImpl::TLine& Line : FImpl->Parts[P].Lines)
+            if (Line.Kind == lkEntry && Matches(Line.Name()))
+                return DecodeText(Line.Value());
     return std::nullopt;
 }
 
@@ -377,73 +368,106 @@ void TQorIniDocument::SetValue(const QString& Section, const QString& Ident, con
     const QString Problem = CheckEntry(Section, Ident, Value);
     if (!Problem.isEmpty())
         throw EIniFileException(Problem);
+    TImpl& D = *FImpl;
     const QByteArray V = Value.toUtf8();
-    // An existing name keeps the spelling of the file.
-    const QList<QByteArray> SectionSpellings = Spellings(Section);
-    const QList<QByteArray> KeySpellings = Spellings(Ident);
-    QByteArray S = SectionSpellings.front();
-    for (const QByteArray& Spelling : SectionSpellings)
-        if (FImpl->Ini.GetSectionSize(Spelling.constData()) >= 0) {
-            S = Spelling;
-            break;
+    auto NewLine = [&](const QByteArray& Name, const QByteArray& End) {
+        TImpl::TLine Line;
+        Line.Text = Name + '=' + V + End;
+        Line.EndSize = static_cast<std::uint8_t>(End.size());
+        Line.Kind = lkEntry;
+        Line.Written = true;
+        return Line;
+    };
+
+    const TImpl::TSection* S = D.Find(Section);
+    if (!S) {
+        TImpl::TPart Part;
+        Part.Added = true;
+        Part.Header = 0;
+        Part.Lines.push_back({'[' + Section.toUtf8() + ']' + D.Eol,
+                              static_cast<std::uint8_t>(D.Eol.size()), lkSection});
+        Part.Lines.push_back(NewLine(Ident.toUtf8(), D.Eol));
+        D.AddPart(std::move(Part), Section);
+        return;
+    }
+
+    // The first entry of that name takes the value, keeping the file's spelling of the name (and
+    // its whole line when the value is the same); its duplicates go.
+    const TNameMatch Matches(Ident);
+    bool Set = false;
+    for (const qsizetype P : S->Parts) {
+        std::vector<TImpl::TLine>& Lines = D.Parts[P].Lines;
+        for (auto Line = Lines.begin(); Line != Lines.end();) {
+            if (Line->Kind != lkEntry || !Matches(Line->Name())) {
+                ++Line;
+            } else if (Set) {
+                Line = Lines.erase(Line);
+            } else {
+                if (Line->Value() != QByteArrayView(V))
+                    *Line = NewLine(Line->Name().toByteArray(), D.EndAfter(*Line));
+                Set = true;
+                ++Line;
+            }
         }
-    TIni::TNamesDepend Names;
-    FImpl->Ini.GetAllKeys(S.constData(), Names);
-    const QByteArray K = [&] {
-        for (const QByteArray& Spelling : KeySpellings)
-            for (const TIni::Entry& Name : Names)
-                if (Folded(Name.pItem) == Folded(Spelling))
-                    return QByteArray(Name.pItem);
-        return KeySpellings.front();
-    }();
-    // Replacing all duplicates keeps the first one's place and comment.
-    if (FImpl->Ini.SetValue(S.constData(), K.constData(), V.constData(), nullptr, true) < 0)
-        OutOfMemory();
+    }
+    if (Set)
+        return;
+
+    // A new entry follows the section's last entry, or its first section line.
+    for (auto P = S->Parts.rbegin(); P != S->Parts.rend(); ++P) {
+        std::vector<TImpl::TLine>& Lines = D.Parts[*P].Lines;
+        for (auto Line = Lines.rbegin(); Line != Lines.rend(); ++Line)
+            if (Line->Kind == lkEntry) {
+                Lines.insert(Line.base(), NewLine(Ident.toUtf8(), D.EndAfter(*Line)));
+                return;
+            }
+    }
+    TImpl::TPart& First = D.Parts[S->Parts.front()];
+    First.Lines.insert(First.Lines.begin() + First.Header + 1,
+                       NewLine(Ident.toUtf8(), D.EndAfter(First.Lines[First.Header])));
 }
 
 bool TQorIniDocument::DeleteKey(const QString& Section, const QString& Ident)
 {
-    if (HasNul(Section) || HasNul(Ident))
-        return false;
+    const TNameMatch Matches(Ident);
     bool Deleted = false;
-    for (const QByteArray& S : Spellings(Section)) {
-        if (S == Sentinel)
-            continue;
-        for (const QByteArray& K : Spellings(Ident))
-            Deleted = FImpl->Ini.Delete(S.constData(), K.constData(), false) || Deleted;
+    for (const qsizetype P : FImpl->PartsOf(Section)) {
+        std::vector<TImpl::TLine>& Lines = FImpl->Parts[P].Lines;
+        const auto Kept = std::remove_if(Lines.begin(), Lines.end(), [&](const TImpl::TLine& L) {
+            return L.Kind == lkEntry && Matches(L.Name());
+        });
+        Deleted = Deleted || Kept != Lines.end();
+        Lines.erase(Kept, Lines.end());
     }
     return Deleted;
 }
 
 QStringList TQorIniDocument::Sections() const
 {
-    TIni::TNamesDepend Names;
-    FImpl->Ini.GetAllSections(Names);
-    Names.sort(TIni::Entry::LoadOrder());
     QStringList Result;
-    for (const TIni::Entry& Name : Names)
-        if (QByteArrayView(Name.pItem) != QByteArrayView(Sentinel))
-            Result.append(DecodeText(Name.pItem));
+    for (const TImpl::TLine& Line : FImpl->Parts.front().Lines)
+        if (Line.Kind == lkEntry) {
+            Result.append(QString());
+            break;
+        }
+    for (const TImpl::TSection& S : FImpl->Sections)
+        Result.append(S.Name);
     return Result;
 }
 
 QStringList TQorIniDocument::Keys(const QString& Section) const
 {
     QStringList Result;
-    if (HasNul(Section))
-        return Result;
-    TIni::TNamesDepend Names;
-    bool Found = false;
-    for (const QByteArray& S : Spellings(Section))
-        if (S != Sentinel && FImpl->Ini.GetAllKeys(S.constData(), Names)) {
-            Found = true;
-            break;
-        }
-    if (!Found)
-        return Result;
-    Names.sort(TIni::Entry::LoadOrder());
-    for (const TIni::Entry& Name : Names)
-        Result.append(DecodeText(Name.pItem));
+    QSet<QString> Seen;
+    for (const qsizetype P : FImpl->PartsOf(Section))
+        for (const TImpl::TLine& Line : FImpl->Parts[P].Lines)
+            if (Line.Kind == lkEntry) {
+                QString Name = DecodeText(Line.Name());
+                if (!Seen.contains(Folded(Name))) {
+                    Seen.insert(Folded(Name));
+                    Result.append(std::move(Name));
+                }
+            }
     return Result;
 }
 

@@ -3,9 +3,10 @@
 //
 // The files are the standard INI layout that people edit by hand: "[Section]" lines followed by
 // "Name=Value" lines. Section and value names compare without regard to ASCII case; the first of
-// duplicate names is the one read. Text is UTF-8; a value that is not valid UTF-8 (a file saved
-// in Latin-1) is read as Latin-1. A rewrite keeps the other sections, keys, comments, blank lines
-// and even lines that are no entries, byte for byte; only entries written since are new.
+// duplicate names is the one read. Text is UTF-8; a name or value that is not valid UTF-8 (a file
+// saved in Latin-1) is read as Latin-1, so both spellings of a name are the same name. A rewrite
+// keeps the other sections, keys, comments, blank lines and even lines that are no entries, byte
+// for byte; only entries written since are new.
 #pragma once
 
 #include <Qor.Platform.Classes.h>
@@ -35,7 +36,9 @@ public:
 
     // Replaces the contents by Data. Never fails: lines that are no entries are kept as they are.
     void Load(const QByteArray& Data);
-    // The text to write back: unchanged lines as loaded, in the loaded line-end style.
+    // The text to write back: unchanged lines as loaded, each with its own line end; new lines
+    // take the line end of the first line. The lines of a repeated section come after its first
+    // part, where readers take them to be.
     QByteArray Save() const;
 
     // The first value Ident of Section, or nothing.

@@ -55,6 +55,8 @@ const struct {
     {"CarriageReturnsInLfFile", "[A]\nk=\r\r\n; c\r\nj=1\n"},
     {"NameBeginsWithBomBytes", "\xEF\xBB\xBF\xEF\xBB\xBF"
                                "Name=1\n"},
+    {"MixedLineEnds", "[A]\r\nk=1\nj=2\r\n; c\n\r\n"},
+    {"NoLineEndAtTheEnd", "[A]\nk=1"},
     {"OnlyComments", "; one\n\n; two\n"},
     {"Empty", ""},
 };
@@ -70,11 +72,30 @@ TEST(IniDocument, HandWrittenFilesComeBackUnchanged)
 
 TEST(IniDocument, RepeatedSectionIsMergedWithoutLosingALine)
 {
-    // Readers see one section [A]; its second part moves up to the first.
-    TQorIniDocument Document;
-    Document.Load("[A]\nx=1\n[B]\ny=2\n; about A again\n[a]\nz=3\n[B]\n");
-    EXPECT_EQ(Document.Save(), "[A]\nx=1\n; about A again\n[a]\nz=3\n[B]\ny=2\n[B]\n");
-    EXPECT_EQ(Document.Value(QStringLiteral("A"), QStringLiteral("z")), u"3");
+    // Readers see one section; its second part moves up to the first. Names compare as read, so
+    // another ASCII case or a Latin-1 spelling of a UTF-8 name repeats it, and a BOM in front of
+    // the first section line hides nothing.
+    const struct {
+        const char* Name;
+        QByteArray Text;
+        QByteArray Saved;
+        const char16_t* Section;
+    } Cases[] = {
+        {"OtherCase", "[A]\nx=1\n[B]\ny=2\n; about A again\n[a]\nz=3\n[B]\n",
+         "[A]\nx=1\n; about A again\n[a]\nz=3\n[B]\ny=2\n[B]\n", u"A"},
+        {"BomBeforeTheFirst", "\xEF\xBB\xBF[A]\r\nx=1\r\n[B]\n[a]\nz=3\n",
+         "\xEF\xBB\xBF[A]\r\nx=1\r\n[a]\nz=3\n[B]\n", u"a"},
+        {"Latin1AndUtf8", "[\xC4]\nx=1\n[B]\n[\xC3\x84]\nz=3\n",
+         "[\xC4]\nx=1\n[\xC3\x84]\nz=3\n[B]\n", u"\u00C4"},
+    };
+    for (const auto& Case : Cases) {
+        TQorIniDocument Document;
+        Document.Load(Case.Text);
+        EXPECT_EQ(Document.Save(), Case.Saved) << Case.Name;
+        const QString Section = QString::fromUtf16(Case.Section);
+        EXPECT_EQ(Document.Value(Section, QStringLiteral("x")), u"1") << Case.Name;
+        EXPECT_EQ(Document.Value(Section, QStringLiteral("z")), u"3") << Case.Name;
+    }
 }
 
 TEST(IniDocument, ReadsHandWrittenFilesAsTheStandardFormatSays)
@@ -203,6 +224,57 @@ TEST(IniDocument, RewriteChangesOnlyWhatWasWritten)
                                           "\n"
                                           "[New]\n"
                                           "K=V\n"));
+}
+
+TEST(IniDocument, RewriteKeepsCommentsAndEachLinesOwnLineEnd)
+{
+    // The comments stay where they were, also those above a deleted value or a duplicate that
+    // goes; a changed line keeps its line end, new lines take that of the first line.
+    TQorIniDocument Document;
+    Document.Load("[S]\r\n; about A\r\nA=1\n; about the second A\nA=2\r\n; about B\nB=2");
+    Document.SetValue(QStringLiteral("S"), QStringLiteral("A"), QStringLiteral("3"));
+    EXPECT_TRUE(Document.DeleteKey(QStringLiteral("S"), QStringLiteral("B")));
+    Document.SetValue(QStringLiteral("T"), QStringLiteral("C"), QStringLiteral("4"));
+    EXPECT_EQ(Document.Save(), QByteArray("[S]\r\n; about A\r\nA=3\n; about the second A\n"
+                                          "; about B\n\r\n[T]\r\nC=4\r\n"));
+}
+
+TEST(IniDocument, CarriageReturnThatEndsTheFileBecomesACrLfWhenLinesFollow)
+{
+    // A CR at the very end ends the last line; once other lines follow it, that line must not end
+    // in CR and the file's CR LF, which would make the CR part of the line and lose the entry.
+    const struct {
+        const char* Name;
+        QByteArray Text;
+        std::function<void(TQorIniDocument&)> Change;
+        QByteArray Saved;
+    } Cases[] = {
+        {"SectionAdded", "[A]\r\nk=1\r",
+         [](TQorIniDocument& D) {
+             D.SetValue(QStringLiteral("B"), QStringLiteral("j"), QStringLiteral("2"));
+         },
+         "[A]\r\nk=1\r\n\r\n[B]\r\nj=2\r\n"},
+        {"RepeatedSectionMovedUp", "[A]\r\nk=1\r\n[B]\r\n[a]\r\nj=2\r", nullptr,
+         "[A]\r\nk=1\r\n[a]\r\nj=2\r\n[B]\r\n"},
+        {"LfFile", "[A]\nk=1\r",
+         [](TQorIniDocument& D) {
+             D.SetValue(QStringLiteral("A"), QStringLiteral("j"), QStringLiteral("2"));
+         },
+         "[A]\nk=1\r\nj=2\n"},
+    };
+    for (const auto& Case : Cases) {
+        TQorIniDocument Document;
+        Document.Load(Case.Text);
+        if (Case.Change)
+            Case.Change(Document);
+        EXPECT_EQ(Document.Save(), Case.Saved) << Case.Name;
+        TQorIniDocument Reloaded;
+        Reloaded.Load(Document.Save());
+        for (const QString& Section : Document.Sections())
+            for (const QString& Ident : Document.Keys(Section))
+                EXPECT_EQ(Reloaded.Value(Section, Ident), Document.Value(Section, Ident))
+                    << Case.Name << " " << Ident.toStdString();
+    }
 }
 
 TEST(IniDocument, NewFileHasTheStandardLayout)
