@@ -30,7 +30,10 @@ int main(int argc, char* argv[])
     // The title desktops show for the program; window titles are the windows' own.
     QApplication::setApplicationName(QStringLiteral("UlvMimo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("ulvmimo"));
-    QApplication::setWindowIcon(UlvMimoIcon());
+    // The icon is painted in several sizes; that waits until the window is up, so that it does
+    // not hold the window back.
+    QMetaObject::invokeMethod(
+        &App, [] { QApplication::setWindowIcon(UlvMimoIcon()); }, Qt::QueuedConnection);
     // A parentless dialog has a task-bar entry of its own and is the parent of its pop-ups.
 
     std::unique_ptr<TDM> DM;

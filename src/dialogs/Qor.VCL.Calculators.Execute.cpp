@@ -94,23 +94,28 @@ bool TQorCalculator::ExecuteDialog(const TStartEvent& OnStart)
     DialogEngine.InputValue(FCalcEngine->AsFloat());
     DialogEngine.SetMemory(FCalcEngine->Memory());
     DialogEngine.SetLanguage(FCalcEngine->Language());
+    const TQorCalcDlgSection* Settings = FUICtrl != nullptr ? FUICtrl->CalcDlgSettings() : nullptr;
+    const bool UseSettings = Settings != nullptr && Settings->Active();
     for (QWidget* Display : {static_cast<QWidget*>(Dialog->ValueDisplay),
                              static_cast<QWidget*>(Dialog->MemoryDisplay)}) {
-        QFont Font = Display->font();
-        Font.setFamily(FDisplayFont);
-        Display->setFont(Font);
+        if (UseSettings) {
+            // The displays take the panel's font below. Each font change lays the text out
+            // again, so none is made on the way.
+            if (Display->testAttribute(Qt::WA_SetFont))
+                Display->setFont(QFont()); // nothing set: the parent's font again
+        } else {
+            QFont Font = Display->font();
+            Font.setFamily(FDisplayFont);
+            Display->setFont(Font);
+        }
     }
     if (FUICtrl != nullptr) {
         Dialog->DPSpin->SetUICtrl(FUICtrl);
-        const TQorCalcDlgSection& Settings = *FUICtrl->CalcDlgSettings();
-        if (Settings.Active()) {
-            Dialog->CalcPanel->setFont(Settings.DisplayFont()->Font());
-            // A font with nothing set makes a control take its parent's again.
-            Dialog->ValueDisplay->setFont(QFont());
-            Dialog->MemoryDisplay->setFont(QFont());
-            SetBackground(Dialog->CalcPanel, Settings.BackgroundColor());
-            SetBackground(Dialog->ValueDisplay, Settings.ValueColor());
-            SetBackground(Dialog->MemoryDisplay, Settings.ValueColor());
+        if (UseSettings) {
+            Dialog->CalcPanel->setFont(Settings->DisplayFont()->Font());
+            SetBackground(Dialog->CalcPanel, Settings->BackgroundColor());
+            SetBackground(Dialog->ValueDisplay, Settings->ValueColor());
+            SetBackground(Dialog->MemoryDisplay, Settings->ValueColor());
         }
     }
     DialogEngine.SetAngleMode(FCalcEngine->AngleMode());

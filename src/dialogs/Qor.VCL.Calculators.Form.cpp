@@ -111,9 +111,12 @@ QChar TypedChar(const QKeyEvent& Event)
 
 } // namespace
 
-TQorCustomCalcForm::TQorCustomCalcForm(QWidget* Parent) : QDialog(Parent)
+TQorCustomCalcForm::TQorCustomCalcForm(QWidget* Parent, const std::optional<QFont>& DialogFont)
+    : QDialog(Parent)
 {
     setWindowTitle(QStringLiteral("Calculator"));
+    if (DialogFont)
+        setFont(*DialogFont);
     CalcPanel = new QFrame(this);
     CalcPanel->setObjectName(QStringLiteral("CalcPanel"));
     CalcPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -306,11 +309,21 @@ void TQorCustomCalcForm::FitCaption(QAbstractButton* Key)
     if (Size == Natural) {
         if (Key->testAttribute(Qt::WA_SetFont))
             Key->setFont(QFont()); // the parent's font again
-        return;
+    } else {
+        Font.setPixelSize(Size);
+        if (!Key->testAttribute(Qt::WA_SetFont) || Key->font() != Font)
+            Key->setFont(Font);
     }
-    Font.setPixelSize(Size);
-    if (!Key->testAttribute(Qt::WA_SetFont) || Key->font() != Font)
-        Key->setFont(Font);
+    FFitted.insert(Key, {Key->text(), CalcPanel->font(), Key->width(), Key->font()});
+}
+
+void TQorCustomCalcForm::RefitCaption(QAbstractButton* Key)
+{
+    const auto Fitted = FFitted.constFind(Key);
+    if (Fitted != FFitted.cend() && Fitted->Width == Key->width() && Fitted->Text == Key->text() &&
+        Fitted->PanelFont == CalcPanel->font() && Fitted->KeyFont == Key->font())
+        return;
+    FitCaption(Key);
 }
 
 void TQorCustomCalcForm::FitCaptions()
@@ -686,8 +699,12 @@ bool TQorCustomCalcForm::eventFilter(QObject* Watched, QEvent* Event)
         // shows.
         if (Watched->parent() == CalcPanel) {
             if (auto* Key = qobject_cast<QAbstractButton*>(Watched); Key && !Key->text().isEmpty())
-                FitCaption(Key);
+                RefitCaption(Key);
         }
+        break;
+    case QEvent::ChildRemoved:
+        if (Watched == CalcPanel)
+            FFitted.remove(static_cast<QChildEvent*>(Event)->child());
         break;
     case QEvent::ToolTipChange:
         if (Watched->isWidgetType())

@@ -12,10 +12,13 @@
 #include "Qor.VCL.SpinEdits.h"
 
 #include <QDialog>
+#include <QFont>
+#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -167,7 +170,10 @@ public:
     int HelpContext() const { return FHelpContext; }
 
 protected:
-    explicit TQorCustomCalcForm(QWidget* Parent);
+    // DialogFont, where given, is the window's own font; it is set before any control exists,
+    // so that the controls take it when they are made rather than each again afterwards.
+    explicit TQorCustomCalcForm(QWidget* Parent,
+                                const std::optional<QFont>& DialogFont = std::nullopt);
 
     // The set-up that needs the derived dialog complete: the engine, its handlers, the decimal
     // separator key, the spinner, RedrawCalc and UpdateLanguage. Called by the derived
@@ -206,6 +212,10 @@ protected:
     // smaller font instead of being cut; any other key keeps the dialog's font.
     void FitCaption(QAbstractButton* Key);
     void FitCaptions();
+    // FitCaption where the caption, the panel's font or the key's width changed since the key
+    // was last fitted, or its font was changed from outside; measuring text at every paint
+    // would cost more than the paint.
+    void RefitCaption(QAbstractButton* Key);
     // Accessible names where no caption gives one: a picture key and the spinner are named by
     // their hint.
     void SyncAccessibleName(QWidget* Control);
@@ -225,6 +235,14 @@ private:
     bool IsKeyOrDisplay(const QObject* Object) const;
     // Clicks a key the way the mouse does, also when it is hidden.
     void ClickKey(TQorCalcControl Which);
+    // What each key's caption was last fitted for, and the font it was given.
+    struct TFittedCaption {
+        QString Text;
+        QFont PanelFont;
+        int Width = 0;
+        QFont KeyFont;
+    };
+    QHash<const QObject*, TFittedCaption> FFitted;
     bool FPanelPressed = false;
     // Set while a previewed key is handed on to its control, whose own propagation to the
     // parents then passes the preview.

@@ -71,13 +71,12 @@ constexpr TQorCalcControl ScientificKeys[] = {
 
 } // namespace
 
-TQorCalcForm::TQorCalcForm(QWidget* Parent) : TQorCustomCalcForm(Parent)
+TQorCalcForm::TQorCalcForm(QWidget* Parent) : TQorCustomCalcForm(Parent, QorCalcDialogFont())
 {
     setObjectName(QStringLiteral("QorCalcForm"));
     // A tool window with a close box only; RedrawCalc fixes its size.
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint);
-    setFont(QorCalcDialogFont());
     FHelpContext = 40100;
     FHideFnBtns = false;
     for (const TQorCalcKeyPlace& Place : Places)

@@ -142,21 +142,19 @@ std::span<const TQorCalcTextRow> QorCalcTextRows()
 
 QFont QorCalcDialogFont()
 {
-    static const std::array Families = {
-        QStringLiteral("Tahoma"),
-        QStringLiteral("Liberation Sans"),
-        QStringLiteral("Arimo"),
-        QStringLiteral("Arial"),
-        QStringLiteral("DejaVu Sans Condensed"),
-        QStringLiteral("DejaVu Sans"),
-    };
-    QFont Font = QFont();
-    for (const QString& Family : Families) {
-        if (QFontDatabase::hasFamily(Family)) {
-            Font = QFont(Family);
-            break;
+    // The installed families do not change while the program runs; asking the font database
+    // once is enough.
+    static const QString Family = [] {
+        for (const QString& Candidate :
+             {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+              QStringLiteral("Arial"), QStringLiteral("DejaVu Sans Condensed"),
+              QStringLiteral("DejaVu Sans")}) {
+            if (QFontDatabase::hasFamily(Candidate))
+                return Candidate;
         }
-    }
+        return QString();
+    }();
+    QFont Font = Family.isEmpty() ? QFont() : QFont(Family);
     Font.setPixelSize(11);
     return Font;
 }

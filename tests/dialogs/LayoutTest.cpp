@@ -225,6 +225,53 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, CaptionsFit,
                                     std::to_string(std::get<1>(Info.param)) + "percent";
                          });
 
+// A key is fitted again when it paints after its caption, the panel's font, its width or its own
+// font was changed from outside, and only then; each row makes one such change to the key.
+struct TRefitCase {
+    const char* Name;
+    void (*Change)(QFrame& Panel, QAbstractButton& Key);
+};
+
+class CaptionRefit : public CalcFormTest, public testing::WithParamInterface<TRefitCase> {};
+
+TEST_P(CaptionRefit, WhenTheKeyPaints)
+{
+    Open(dkStandard);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
+    QAbstractButton* Key = KeyOf(*Form, QStringLiteral("LogBtn"));
+    ASSERT_NE(Key, nullptr);
+    const auto Fits = [Key] {
+        return QFontMetricsF(Key->font()).horizontalAdvance(Key->text()) <= Key->width() - 4;
+    };
+    GetParam().Change(*Form->CalcPanel, *Key);
+    EXPECT_FALSE(Fits()) << "the change leaves the caption too wide until the key paints";
+    Key->repaint();
+    EXPECT_TRUE(Fits()) << "fitted when it painted";
+}
+
+INSTANTIATE_TEST_SUITE_P(Changes, CaptionRefit,
+                         testing::Values(TRefitCase{"Caption",
+                                                    [](QFrame&, QAbstractButton& Key) {
+                                                        Key.setText(QStringLiteral("log10"));
+                                                    }},
+                                         TRefitCase{"PanelFont",
+                                                    [](QFrame& Panel, QAbstractButton&) {
+                                                        QFont Large = Panel.font();
+                                                        Large.setPixelSize(24);
+                                                        Panel.setFont(Large);
+                                                    }},
+                                         TRefitCase{"Width",
+                                                    [](QFrame&, QAbstractButton& Key) {
+                                                        Key.resize(16, Key.height());
+                                                    }},
+                                         TRefitCase{"KeyFont",
+                                                    [](QFrame& Panel, QAbstractButton& Key) {
+                                                        QFont Large = Panel.font();
+                                                        Large.setPixelSize(24);
+                                                        Key.setFont(Large);
+                                                    }}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
 TEST_F(CalcFormTest, StandardFontIsTahomaOrAnInstalledStandIn)
 {
     Open(dkStandard);
