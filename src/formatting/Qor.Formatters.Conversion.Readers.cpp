@@ -244,6 +244,26 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
             W = W * 10 + (*P++ - u'0');
         return P;
     }
+    if (End - P >= 16) {
+        // Sixteen digits, as exponent notation has, in one step.
+        const __m128i Zero = _mm_set1_epi16(u'0');
+        const __m128i A = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), Zero);
+        const __m128i B =
+            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 8)), Zero);
+        const __m128i Nine = _mm_set1_epi16(9);
+        const __m128i Above = _mm_or_si128(_mm_subs_epu16(A, Nine), _mm_subs_epu16(B, Nine));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(Above, _mm_setzero_si128())) == 0xFFFF) {
+            // Pairs of lanes times (10, 1), then (100, 1), then (10000, 1), the first lowest.
+            const __m128i Pairs = _mm_packs_epi32(_mm_madd_epi16(A, _mm_set1_epi32(0x0001000A)),
+                                                  _mm_madd_epi16(B, _mm_set1_epi32(0x0001000A)));
+            const __m128i Fours = _mm_madd_epi16(Pairs, _mm_set1_epi32(0x00010064));
+            const __m128i Eights =
+                _mm_madd_epi16(_mm_packs_epi32(Fours, Fours), _mm_set1_epi32(0x00012710));
+            const auto Halves = static_cast<std::uint64_t>(_mm_cvtsi128_si64(Eights));
+            W = W * 10000000000000000u + (Halves & 0xFFFFFFFFu) * 100000000 + (Halves >> 32);
+            P += 16;
+        }
+    }
     while (End - P >= 8) {
         // Eight units narrowed to bytes (anything above 0xFF becomes 0xFF, not a digit).
         const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
