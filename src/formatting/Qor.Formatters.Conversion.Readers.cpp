@@ -425,17 +425,18 @@ constexpr auto Pow10 = [] {
         const char16_t Sign = P[1];
         const bool Negative = Sign == u'-';
         P += 1 + static_cast<unsigned>(Negative | (Sign == u'+'));
-        const auto Count = static_cast<unsigned>(End - P);
-        if (Count > 4)
-            return false;
-        // The last four units: the exponent's digits and, below them, what comes before.
+        // The last four units' digit mask (two bits each, the last at the top) and digit values
+        // (a byte each): the digits at the end are the exponent's when they are all that follows
+        // P. Counted from the end, they do not wait for the digits before.
         std::uint64_t Values;
         const unsigned Mask =
             DigitUnits(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(End - 4)), Values) & 0xFF;
-        const unsigned Wanted = 0xFFu << (8 - 2 * Count) & 0xFF;
-        if ((Mask & Wanted) != Wanted)
+        const auto Count = static_cast<unsigned>(std::countl_one(Mask << 24)) / 2;
+        if (End - P != Count)
             return false;
-        const std::uint64_t Kept = Values & ~std::uint64_t{0} << (32 - 8 * Count);
+        constexpr std::array<std::uint32_t, 5> LastBytes = {0, 0xFF000000, 0xFFFF0000, 0xFFFFFF00,
+                                                            0xFFFFFFFF};
+        const std::uint64_t Kept = Values & LastBytes[Count];
         // Four digit values in bytes 0 to 3, the first lowest.
         std::uint64_t X = (Kept * 10 + (Kept >> 8)) & 0x00FF00FFu; // 10 d0 + d1, 10 d2 + d3
         X = (X * 100 + (X >> 16)) & 0xFFFFu;
