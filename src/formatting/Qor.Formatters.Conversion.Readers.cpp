@@ -434,8 +434,8 @@ constexpr auto Pow10 = [] {
         const auto Count = static_cast<unsigned>(std::countl_one(Mask << 24)) / 2;
         if (End - P != Count)
             return false;
-        constexpr std::array<std::uint32_t, 5> LastBytes = {0, 0xFF000000, 0xFFFF0000, 0xFFFFFF00,
-                                                            0xFFFFFFFF};
+        static constexpr std::array<std::uint32_t, 5> LastBytes = {0, 0xFF000000, 0xFFFF0000,
+                                                                   0xFFFFFF00, 0xFFFFFFFF};
         const std::uint64_t Kept = Values & LastBytes[Count];
         // Four digit values in bytes 0 to 3, the first lowest.
         std::uint64_t X = (Kept * 10 + (Kept >> 8)) & 0x00FF00FFu; // 10 d0 + d1, 10 d2 + d3
@@ -573,15 +573,6 @@ template <typename T>
     }
 }
 
-// A "-" in front of a digit or the separator: the sign that the reading without clean-up takes.
-[[gnu::always_inline]] inline bool LeadingMinus(const char16_t* P, qsizetype N, char16_t Separator)
-{
-    // Bitwise on purpose: signs come in no order, so no branch on them.
-    return N > 1 &&
-           (static_cast<unsigned>(P[0] == u'-') &
-            (static_cast<unsigned>(IsDigit(P[1])) | static_cast<unsigned>(P[1] == Separator)));
-}
-
 // The value of a plain text of eight units or more whenever its digits settle it; false, setting
 // nothing, for anything else. No clean-up, no copy, no call of the C library.
 template <typename T>
@@ -591,9 +582,13 @@ template <typename T>
     const char16_t* P = Whole.utf16();
     qsizetype N = Whole.size();
     const char16_t Separator = FS.DecimalSeparator.unicode();
-    const bool Negative = LeadingMinus(P, N, Separator);
-    P += Negative;
-    N -= Negative;
+    // A "-" that is not followed by a digit or the separator leaves the rest no plain number.
+    bool Negative = false;
+    if (N > 0 && P[0] == u'-') {
+        Negative = true;
+        ++P;
+        --N;
+    }
     TNumberText Number;
     if (N < 8 || !IsPlain(QStringView(P, N), FS) || !ScanPlain(P, P + N, Separator, Number))
         return false;
@@ -633,7 +628,10 @@ template <typename T>
     const QStringView Whole(S);
     const char16_t* const P = Whole.utf16();
     const qsizetype N = Whole.size();
-    const bool Negative = LeadingMinus(P, N, FS.DecimalSeparator.unicode());
+    // Bitwise on purpose, without a branch on the sign.
+    const bool Negative =
+        N > 1 && (static_cast<unsigned>(P[0] == u'-') &
+                  (static_cast<unsigned>(IsDigit(P[1])) | unsigned{P[1] == FS.DecimalSeparator}));
     const QStringView View(P + Negative, N - Negative);
     try {
         T Result;
