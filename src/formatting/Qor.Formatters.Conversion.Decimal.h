@@ -36,6 +36,15 @@ extern template bool NearestBinary<64>(std::uint64_t, int, std::uint64_t&, int&)
 
 using u128 = unsigned __int128;
 
+// 10^0 .. 10^19, every power of ten below 2^64.
+inline constexpr auto Pow10Table = [] {
+    std::array<std::uint64_t, 20> T{};
+    T[0] = 1;
+    for (std::size_t I = 1; I < T.size(); ++I)
+        T[I] = T[I - 1] * 10;
+    return T;
+}();
+
 // Every power of ten a Double needs, worked out at compile time: 10^S ~= (Hi * 2^64 + Lo) * 2^Exp
 // at index S + NearPower, the top bit of Hi set, to within half a unit of Lo. The upper halves
 // lie apart from the rest, since a Double mostly needs only them.

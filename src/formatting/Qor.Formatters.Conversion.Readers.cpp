@@ -364,14 +364,6 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
 // four digits at the end, at most 19 digits in all after zeros at the end of the decimals. The
 // exponent is read without a branch on its length; anything else goes to ScanNumber.
 
-constexpr auto Pow10 = [] {
-    std::array<std::uint64_t, 20> T{};
-    T[0] = 1;
-    for (std::size_t I = 1; I < T.size(); ++I)
-        T[I] = T[I - 1] * 10;
-    return T;
-}();
-
 // The digit values of eight units (anything but a digit is some value above 9), and a mask with
 // two bits set for every unit that is a digit.
 [[gnu::always_inline]] inline unsigned DigitUnits(__m128i Units, std::uint64_t& Values)
@@ -383,8 +375,8 @@ constexpr auto Pow10 = [] {
     return static_cast<unsigned>(_mm_movemask_epi8(Digit));
 }
 
-// Digits * 10^Exponent for a plain text; false when the text is not plain after all or has more
-// than 19 significant digits.
+// Digits * 10^Exponent for a plain text; false when the text is not plain after all or keeps more
+// than 19 digits.
 [[gnu::always_inline]] inline bool ScanPlain(const char16_t* const Begin, const char16_t* const End,
                                              char16_t Separator, TNumberText& Out)
 {
@@ -411,12 +403,12 @@ constexpr auto Pow10 = [] {
         const unsigned Zeros = static_cast<unsigned>(std::countl_one(ZeroMask << 16)) / 2;
         if (IntegerDigits + FractionDigits - Zeros > 19)
             return false;
-        Fraction /= Pow10[Zeros];
+        Fraction /= Pow10Table[Zeros];
         FractionDigits -= Zeros;
     }
     if (IntegerDigits + FractionDigits == 0)
         return false;
-    Out.Digits = Integer * Pow10[FractionDigits] + Fraction;
+    Out.Digits = Integer * Pow10Table[FractionDigits] + Fraction;
     int Exponent = 0;
     if (P != End) {
         if ((*P | 0x20) != u'e')
