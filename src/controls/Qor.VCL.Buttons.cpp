@@ -83,7 +83,7 @@ private:
     std::function<void()> FTick;
 };
 
-TQorSpeedButton::TQorSpeedButton(QWidget* parent) : QToolButton(parent)
+TQorSpeedButton::TQorSpeedButton(QWidget* parent) : TQorVisualControl<QToolButton>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     setToolButtonStyle(Qt::ToolButtonIconOnly);
@@ -189,26 +189,6 @@ void TQorSpeedButton::SetShowFocus(bool Value)
     update();
 }
 
-void TQorSpeedButton::SetRight(int Value)
-{
-    move(Value - width(), y());
-}
-
-int TQorSpeedButton::GetRight() const
-{
-    return x() + width();
-}
-
-void TQorSpeedButton::SetBottom(int Value)
-{
-    move(x(), Value - height());
-}
-
-int TQorSpeedButton::GetBottom() const
-{
-    return y() + height();
-}
-
 void TQorSpeedButton::mousePressEvent(QMouseEvent* Event)
 {
     QPointer<TQorSpeedButton> Guard(this);
@@ -303,7 +283,7 @@ QIcon TQorSpinButton::DefaultDownGlyph()
     return Icon;
 }
 
-TQorSpinButton::TQorSpinButton(QWidget* parent) : QWidget(parent)
+TQorSpinButton::TQorSpinButton(QWidget* parent) : TQorVisualControl<QWidget>(parent)
 {
     setFocusPolicy(Qt::NoFocus);
     // The buttons need 15 pixels to show their pictures.
@@ -363,26 +343,6 @@ void TQorSpinButton::SetInterval(std::uint32_t Value)
 void TQorSpinButton::SetTabStop(bool Value)
 {
     setFocusPolicy(Value ? Qt::StrongFocus : Qt::NoFocus);
-}
-
-void TQorSpinButton::SetRight(int Value)
-{
-    move(Value - width(), y());
-}
-
-int TQorSpinButton::GetRight() const
-{
-    return x() + width();
-}
-
-void TQorSpinButton::SetBottom(int Value)
-{
-    move(x(), Value - height());
-}
-
-int TQorSpinButton::GetBottom() const
-{
-    return y() + height();
 }
 
 void TQorSpinButton::resizeEvent(QResizeEvent* Event)

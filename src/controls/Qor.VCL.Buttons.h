@@ -7,7 +7,7 @@
 // and at release.
 #pragma once
 
-#include "Qor.Classes.h"
+#include "Qor.VCL.Controls.h"
 
 #include <QIcon>
 #include <QPointer>
@@ -31,10 +31,7 @@ public:
 // A push button without focus of its own that shows a caption, a picture or both, with
 // optional auto-repeat. Every click, ordinary or repeated, emits clicked() and raises OnClick
 // with the button as Sender.
-class TQorSpeedButton : public QToolButton,
-                        public TObject,
-                        public IQorComponent,
-                        public IQorVisualComponent {
+class TQorSpeedButton : public TQorVisualControl<QToolButton>, public TObject {
     Q_OBJECT
 public:
     explicit TQorSpeedButton(QWidget* parent = nullptr);
@@ -79,18 +76,6 @@ public:
     // Draws a focus frame; the spin button marks its focused button this way.
     void SetShowFocus(bool Value);
 
-    QString Version() const { return QString::fromUtf16(QorVersion); }
-    int Right() const { return GetRight(); }
-    int Bottom() const { return GetBottom(); }
-
-    void NotifierFreed(TQorBaseComponent*) override {}
-    void NotifierChanged(TQorBaseComponent*) override {}
-    QString GetVersion() const override { return Version(); }
-    void SetRight(int Value) override;
-    int GetRight() const override;
-    void SetBottom(int Value) override;
-    int GetBottom() const override;
-
 protected:
     void mousePressEvent(QMouseEvent* Event) override;
     void mouseReleaseEvent(QMouseEvent* Event) override;
@@ -120,10 +105,7 @@ private:
 
 // Two repeatable speed buttons stacked: up above, down below. The built-in pictures are arrows
 // painted as paths at the screen's pixel density, so they stay crisp at any scale.
-class TQorSpinButton : public QWidget,
-                       public TObject,
-                       public IQorComponent,
-                       public IQorVisualComponent {
+class TQorSpinButton : public TQorVisualControl<QWidget>, public TObject {
     Q_OBJECT
 public:
     explicit TQorSpinButton(QWidget* parent = nullptr);
@@ -165,18 +147,6 @@ public:
     void SetOnUpClick(TNotifyEvent Value) { FOnUpClick = std::move(Value); }
     const TNotifyEvent& OnDownClick() const { return FOnDownClick; }
     void SetOnDownClick(TNotifyEvent Value) { FOnDownClick = std::move(Value); }
-
-    QString Version() const { return QString::fromUtf16(QorVersion); }
-    int Right() const { return GetRight(); }
-    int Bottom() const { return GetBottom(); }
-
-    void NotifierFreed(TQorBaseComponent*) override {}
-    void NotifierChanged(TQorBaseComponent*) override {}
-    QString GetVersion() const override { return Version(); }
-    void SetRight(int Value) override;
-    int GetRight() const override;
-    void SetBottom(int Value) override;
-    int GetBottom() const override;
 
     QSize sizeHint() const override { return {20, 25}; }
 

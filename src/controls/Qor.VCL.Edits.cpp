@@ -15,7 +15,8 @@
 #include <QMimeData>
 #include <QPointer>
 
-TQorBaseEdit::TQorBaseEdit(QWidget* parent) : QLineEdit(parent), TComponent(nullptr)
+TQorBaseEdit::TQorBaseEdit(QWidget* parent)
+    : TQorVisualControl<QLineEdit>(parent), TComponent(nullptr)
 {
     connect(this, &QLineEdit::textChanged, this, [this] { TextChanged(); });
 }
@@ -24,49 +25,22 @@ TQorBaseEdit::~TQorBaseEdit()
 {
     // Nothing may call back into a half-destroyed edit.
     disconnect(this, &QLineEdit::textChanged, this, nullptr);
-    if (FFormatter != nullptr) {
-        FFormatter->UnregisterForNotification(this);
-        RemoveFreeNotification(FFormatter);
-    }
-    if (FUICtrl != nullptr) {
-        FUICtrl->UnregisterForNotification(this);
-        RemoveFreeNotification(FUICtrl);
-    }
+    QorRelink(this, FFormatter, nullptr);
+    QorRelink(this, FUICtrl, nullptr);
 }
 
-// ---- Links
-// ---------------------------------------------------------------------------------------
+// ---- Links -------------------------------------------------------------------------------------
 
 void TQorBaseEdit::SetFormatter(TQorFormatter* Value)
 {
-    if (FFormatter == Value)
-        return;
-    if (FFormatter != nullptr) {
-        FFormatter->UnregisterForNotification(this);
-        RemoveFreeNotification(FFormatter);
-    }
-    FFormatter = Value;
-    if (FFormatter != nullptr) {
-        FFormatter->RegisterForNotification(this);
-        FreeNotification(FFormatter);
-    }
-    DisplayText();
+    if (QorRelink(this, FFormatter, Value))
+        DisplayText();
 }
 
 void TQorBaseEdit::SetUICtrl(TQorUICtrl* Value)
 {
-    if (FUICtrl == Value)
-        return;
-    if (FUICtrl != nullptr) {
-        FUICtrl->UnregisterForNotification(this);
-        RemoveFreeNotification(FUICtrl);
-    }
-    FUICtrl = Value;
-    if (FUICtrl != nullptr) {
-        FUICtrl->RegisterForNotification(this);
-        FreeNotification(FUICtrl);
-    }
-    RefreshColors();
+    if (QorRelink(this, FUICtrl, Value))
+        RefreshColors();
 }
 
 void TQorBaseEdit::NotifierFreed(TQorBaseComponent* Sender)
@@ -614,26 +588,4 @@ void TQorBaseEdit::changeEvent(QEvent* Event)
         if (FOnEnabledChange)
             FOnEnabledChange(this);
     }
-}
-
-// ---- Edges -------------------------------------------------------------------------------------
-
-void TQorBaseEdit::SetRight(int Value)
-{
-    move(Value - width(), y());
-}
-
-int TQorBaseEdit::GetRight() const
-{
-    return x() + width();
-}
-
-void TQorBaseEdit::SetBottom(int Value)
-{
-    move(x(), Value - height());
-}
-
-int TQorBaseEdit::GetBottom() const
-{
-    return y() + height();
 }

@@ -8,7 +8,7 @@
 // component goes away.
 #pragma once
 
-#include "Qor.Classes.h"
+#include "Qor.VCL.Controls.h"
 #include "Qor.VCL.Globals.h"
 
 #include <QLineEdit>
@@ -31,10 +31,7 @@ struct TQorEditInputOptions {
     bool NegativeToggle = false;
 };
 
-class TQorBaseEdit : public QLineEdit,
-                     public TComponent,
-                     public IQorComponent,
-                     public IQorVisualComponent {
+class TQorBaseEdit : public TQorVisualControl<QLineEdit>, public TComponent {
     Q_OBJECT
 public:
     explicit TQorBaseEdit(QWidget* parent = nullptr);
@@ -120,17 +117,10 @@ public:
     virtual void PasteFromClipboard();
     virtual void CutToClipboard();
 
-    QString Version() const { return QString::fromUtf16(QorVersion); }
-    int Right() const { return GetRight(); }
-    int Bottom() const { return GetBottom(); }
-
+    // A change of the linked formatter redisplays the value, one of the UI settings refreshes the
+    // colours; a freed one is dropped.
     void NotifierFreed(TQorBaseComponent* Sender) override;
     void NotifierChanged(TQorBaseComponent* Sender) override;
-    QString GetVersion() const override { return Version(); }
-    void SetRight(int Value) override;
-    int GetRight() const override;
-    void SetBottom(int Value) override;
-    int GetBottom() const override;
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

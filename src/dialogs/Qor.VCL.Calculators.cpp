@@ -1,6 +1,7 @@
 #include "Qor.VCL.Calculators.h"
 
 #include <Qor.Formatters.Components.h>
+#include <Qor.VCL.Controls.h>
 #include <Qor.VCL.StoreCtrls.h>
 #include <Qor.VCL.UICtrls.h>
 
@@ -25,21 +26,6 @@ constexpr std::int32_t StandardPopupWidth = 196;
 constexpr std::int32_t StandardPopupHeight = 272;
 constexpr std::int32_t ScientificPopupWidth = 226;
 constexpr std::int32_t ScientificPopupHeight = 273;
-
-// Links Field to Value for removal and change notices, dropping the previous link first.
-template <typename T> bool Relink(TComponent* Self, T*& Field, T* Value)
-{
-    if (Field == Value)
-        return false;
-    if (Field != nullptr)
-        Field->UnregisterForNotification(Self);
-    Field = Value;
-    if (Value != nullptr) {
-        Value->FreeNotification(Self);
-        Value->RegisterForNotification(Self);
-    }
-    return true;
-}
 } // namespace
 
 TQorCalculator::TQorCalculator(TComponent* AOwner)
@@ -63,30 +49,27 @@ TQorCalculator::TQorCalculator(TComponent* AOwner)
 TQorCalculator::~TQorCalculator()
 {
     FCalcEngine.reset();
-    if (FUICtrl != nullptr)
-        FUICtrl->UnregisterForNotification(this);
-    if (FFormatter != nullptr)
-        FFormatter->UnregisterForNotification(this);
-    if (FStoreCtrl != nullptr)
-        FStoreCtrl->UnregisterForNotification(this);
+    QorRelink(this, FUICtrl, nullptr);
+    QorRelink(this, FFormatter, nullptr);
+    QorRelink(this, FStoreCtrl, nullptr);
 }
 
 // ---- Links ----
 
 void TQorCalculator::SetUICtrl(TQorUICtrl* Value)
 {
-    Relink(this, FUICtrl, Value);
+    QorRelink(this, FUICtrl, Value);
 }
 
 void TQorCalculator::SetFormatter(TQorFormatter* Value)
 {
-    if (Relink(this, FFormatter, Value))
+    if (QorRelink(this, FFormatter, Value))
         FCalcEngine->SetFormatter(Value != nullptr ? Value->FloatFormatter() : nullptr);
 }
 
 void TQorCalculator::SetStoreCtrl(TQorStoreCtrl* Value)
 {
-    Relink(this, FStoreCtrl, Value);
+    QorRelink(this, FStoreCtrl, Value);
 }
 
 void TQorCalculator::Notification(TComponent* AComponent, TOperation Operation)
