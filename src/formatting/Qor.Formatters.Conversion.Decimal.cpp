@@ -4,6 +4,8 @@
 // the scaled value is computed exactly with big integers.
 #include "Qor.Formatters.Conversion.Decimal.h"
 
+#include <Qor.Math.Constants.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -48,25 +50,13 @@ TBinary Normalized(std::uint64_t M, int E)
     return {M << Shift, E - Shift};
 }
 
-TBinary Decompose(double Value)
+template <typename T> TBinary Decompose(T Value)
 {
-    const auto Bits = std::bit_cast<std::uint64_t>(Value);
-    const int BiasedExp = static_cast<int>((Bits >> 52) & 0x7FF);
-    const std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);
-    if (BiasedExp == 0)
-        return Normalized(Fraction, -1074);
-    return Normalized(Fraction | (std::uint64_t{1} << 52), BiasedExp - 1075);
-}
-
-TBinary Decompose(Extended Value)
-{
-    // x87 layout: 64-bit significand with explicit integer bit, then sign and 15-bit exponent.
-    std::uint64_t M;
-    std::uint16_t SignExp;
-    std::memcpy(&M, &Value, sizeof M);
-    std::memcpy(&SignExp, reinterpret_cast<const char*>(&Value) + 8, sizeof SignExp);
-    const int BiasedExp = SignExp & 0x7FFF;
-    return Normalized(M, (BiasedExp == 0 ? 1 : BiasedExp) - 16383 - 63);
+    using Traits = QorMath::TFloatTraits<T>;
+    std::uint64_t Significand;
+    int Biased;
+    Traits::ToParts(Value, Significand, Biased);
+    return Normalized(Significand, Biased - Traits::ExponentBias - (Traits::SignificandBits - 1));
 }
 
 // floor(log10(2^B)) for |B| < 2^20.

@@ -25,14 +25,14 @@ template <typename T> T ToleranceOf(T A, T B, T Eps)
     return CheckedMul(std::min(std::fabs(A), std::fabs(B)), std::fabs(Eps));
 }
 
-// LogLimit is the decimal exponent below which a value equals an exact zero.
-template <typename T> bool NearlyEqualOf(T A, T B, T Eps, T LnTen, T LogLimit)
+// Against an exact zero the other value must lie below 10^ToleranceExponent of its type.
+template <typename T> bool NearlyEqualOf(T A, T B, T Eps, T LnTen)
 {
     if (A == 0 && B == 0)
         return true;
     if (A == 0 || B == 0) {
         const T Other = (A == 0) ? B : A;
-        return std::log(std::fabs(Other)) / LnTen < LogLimit;
+        return std::log(std::fabs(Other)) / LnTen < TFloatTraits<T>::ToleranceExponent;
     }
     return std::fabs(CheckedSub(A, B)) <= ToleranceOf(A, B, Eps);
 }
@@ -110,12 +110,12 @@ double ToleranceForDouble(double A, double B, double Eps)
 
 bool NearlyEqual(Extended A, Extended B, Extended Eps)
 {
-    return NearlyEqualOf<Extended>(A, B, Eps, Ln10, -17);
+    return NearlyEqualOf<Extended>(A, B, Eps, Ln10);
 }
 
 bool NearlyEqualDouble(double A, double B, double Eps)
 {
-    return NearlyEqualOf<double>(A, B, Eps, std::numbers::ln10, -13);
+    return NearlyEqualOf<double>(A, B, Eps, std::numbers::ln10);
 }
 
 bool DefinitelyGreater(Extended A, Extended B, Extended Eps)

@@ -1,6 +1,7 @@
 // The readers: the shared clean-up, the grammar of each reader, and what every form gives on
 // failure (0, the clamped value, the value read before the error, the default, null).
 #include "ConversionTestSupport.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
@@ -278,8 +279,7 @@ TEST(FloatReaders, SettingsSeparators)
     TFormatSettings Spaced = UsSettings();
     Spaced.ThousandSeparator = u' ';
     EXPECT_EQ(TextToFloat(Q(u"1 234 567.25"), Spaced), 1234567.25L);
-    const TFormatSettings Saved = FormatSettings;
-    FormatSettings = DE;
+    const RegionalSettingsScope German(DE);
     double D = 0;
     Extended X = 0;
     const bool OkD = TryTextToFloat(Q(u"2,5"), D);
@@ -287,7 +287,6 @@ TEST(FloatReaders, SettingsSeparators)
     const Extended Plain = TextToFloat(Q(u"1.000,25"));
     const double DefD = TextToFloatDef(Q(u"x"), 3.0);
     const Extended DefX = TextToFloatDef(Q(u"7,5"), 3.0L);
-    FormatSettings = Saved;
     EXPECT_TRUE(OkD);
     EXPECT_EQ(D, 2.5);
     EXPECT_TRUE(OkX);
@@ -366,12 +365,10 @@ TEST(IntegerReaders, EveryFormOnTheCases)
 
 TEST(IntegerReaders, ProcessWideForms)
 {
-    const TFormatSettings Saved = FormatSettings;
-    FormatSettings = GermanSettings();
+    const RegionalSettingsScope German(GermanSettings());
     std::int32_t V = 0;
     const bool Ok = TryTextToInt(Q(u"1.234"), V);
     const std::int32_t Plain = TextToInt(Q(u"-2.000"));
-    FormatSettings = Saved;
     EXPECT_TRUE(Ok);
     EXPECT_EQ(V, 1234);
     EXPECT_EQ(Plain, -2000);
