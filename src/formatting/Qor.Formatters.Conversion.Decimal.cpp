@@ -56,7 +56,11 @@ template <typename T> TBinary Decompose(T Value)
     std::uint64_t Significand;
     int Biased;
     Traits::ToParts(Value, Significand, Biased);
-    return Normalized(Significand, Biased - Traits::ExponentBias - (Traits::SignificandBits - 1));
+    constexpr int Top = Traits::SignificandBits - 1;
+    const int Exponent = Biased - Traits::ExponentBias - Top;
+    if (Significand >> Top) // normal: the shift is known
+        return {Significand << (63 - Top), Exponent - (63 - Top)};
+    return Normalized(Significand, Exponent);
 }
 
 // floor(log10(2^B)) for |B| < 2^20.

@@ -21,7 +21,7 @@ void AppendGroupedDigits(TShortText& Out, const char16_t* Digits, int Count, QCh
                          bool Lakh);
 
 // Body's text, or an empty text when it raises (out of memory): the writers never raise.
-template <typename F> QString Guarded(F&& Body)
+template <typename F> [[gnu::always_inline]] inline QString Guarded(F&& Body)
 {
     try {
         return Body();
@@ -32,8 +32,16 @@ template <typename F> QString Guarded(F&& Body)
 
 // Appends the number text Body (digits, then the separator and the decimals, if any) to Out with
 // its integer digits grouped as AppendGroupedDigits does.
-void AppendGroupedNumber(TShortText& Out, const TShortText& Body, QChar DecimalSeparator,
-                         QChar ThousandSeparator, bool Lakh);
+inline void AppendGroupedNumber(TShortText& Out, const TShortText& Body, QChar DecimalSeparator,
+                                QChar ThousandSeparator, bool Lakh)
+{
+    int IntegerPart = 0;
+    while (IntegerPart < Body.Length && Body.Data[IntegerPart] != DecimalSeparator.unicode())
+        ++IntegerPart;
+    AppendGroupedDigits(Out, Body.Data, IntegerPart, ThousandSeparator, Lakh);
+    for (int I = IntegerPart; I < Body.Length; ++I)
+        Out.Append(Body.Data[I]);
+}
 
 // A Length below zero counts as 0.
 qsizetype Width(std::int32_t Length);

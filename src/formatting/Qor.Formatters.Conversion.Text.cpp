@@ -74,17 +74,6 @@ void AppendGroupedDigits(TShortText& Out, const char16_t* Digits, int Count, QCh
     }
 }
 
-void AppendGroupedNumber(TShortText& Out, const TShortText& Body, QChar DecimalSeparator,
-                         QChar ThousandSeparator, bool Lakh)
-{
-    int IntegerPart = 0;
-    while (IntegerPart < Body.Length && Body.Data[IntegerPart] != DecimalSeparator.unicode())
-        ++IntegerPart;
-    AppendGroupedDigits(Out, Body.Data, IntegerPart, ThousandSeparator, Lakh);
-    for (int I = IntegerPart; I < Body.Length; ++I)
-        Out.Append(Body.Data[I]);
-}
-
 } // namespace QorConversion
 
 using namespace QorConversion;

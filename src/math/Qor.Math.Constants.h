@@ -106,9 +106,11 @@ template <> struct TFloatTraits<double> {
         const auto Bits = std::bit_cast<std::uint64_t>(Value);
         const int Biased = static_cast<int>((Bits >> 52) & 0x7FF);
         Significand = Bits & ((std::uint64_t{1} << 52) - 1);
-        if (Biased != 0)
+        BiasedExponent = 1;
+        if (Biased != 0) {
             Significand |= std::uint64_t{1} << 52;
-        BiasedExponent = Biased == 0 ? 1 : Biased;
+            BiasedExponent = Biased;
+        }
     }
 };
 
