@@ -446,6 +446,18 @@ TEST(CurrencyReaders, EveryFormOnTheCases)
         {u"5.", true, 50000},
         {u"0", true, 0},
         {u"00000000000000000000000001.5", true, 15000},
+        // More than nineteen significant digits: the rounding still sees every one.
+        {u"123456789012345.67894", true, 1234567890123456789},
+        {u"123456789012345.67895", true, 1234567890123456790}, // half to even: up
+        {u"123456789012345.67885", true, 1234567890123456788}, // half to even: down
+        {u"123456789012345.678850000000001", true, 1234567890123456789},
+        {u"123456789012345.678950000000000", true, 1234567890123456790},
+        {u"1234567890123456789012e-7", true, 1234567890123456789},
+        {u"0.000050000000000000000000001", true, 1},
+        {u"0.00005000000000000000000000", true, 0},
+        {u"0.0000000000000000000000000000000000000000000001", true, 0},
+        {u"1e-100000000", true, 0},
+        {u"0.0000000001e100000000", false, 0},
     };
     const TFormatSettings FS = UsSettings();
     for (const TCurrencyRead& C : Cases) {
