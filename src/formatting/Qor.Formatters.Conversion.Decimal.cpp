@@ -15,8 +15,6 @@
 namespace QorConversion {
 namespace {
 
-using u128 = unsigned __int128;
-
 struct TPower128 {
     std::uint64_t Hi;
     std::uint64_t Lo;
@@ -227,14 +225,8 @@ constexpr TPowerApprox ComputePowerOfTen(int S)
     return {M, P.Exp + R + 64 - Lz};
 }
 
-// Every power a Double needs, worked out once at compile time: the same values, one load. The
-// upper halves, lower halves and exponents lie apart, since a Double mostly needs only the first.
-constexpr int NearPower = 360;
-struct TNearPowers {
-    std::array<std::uint64_t, 2 * NearPower + 1> Hi;
-    std::array<std::uint64_t, 2 * NearPower + 1> Lo;
-    std::array<std::int16_t, 2 * NearPower + 1> Exp;
-};
+} // namespace
+
 constexpr TNearPowers NearPowers = [] {
     TNearPowers T{};
     for (int S = -NearPower; S <= NearPower; ++S) {
@@ -246,6 +238,8 @@ constexpr TNearPowers NearPowers = [] {
     }
     return T;
 }();
+
+namespace {
 
 [[gnu::always_inline]] inline TPowerApprox PowerOfTen(int S)
 {
@@ -377,71 +371,15 @@ void TShortText::AppendDigits(std::uint64_t V, int Count)
         *--P = static_cast<char16_t>(u'0' + V % 10);
 }
 
-namespace {
-
-// Rounds (High + X0 / 2^64) * 2^Exp, High with its top bit set or the next one, to Bits bits;
-// false when the part below the last bit lies within Margin / 2^64 of a unit of one half.
-template <int Bits> [[gnu::always_inline]] inline bool RoundProduct(u128 High, std::uint64_t X0,
-                                                                    int Exp, std::uint64_t Margin,
-                                                                    std::uint64_t& Mantissa,
-                                                                    int& Exponent)
-{
-    // Normalising and rounding go either way at random, so neither takes a branch.
-    const auto Shift = static_cast<unsigned>(1 - (High >> 127));
-    High = (High << Shift) | ((X0 >> 63) & Shift);
-    Exp -= static_cast<int>(Shift);
-    const auto Top = static_cast<std::uint64_t>(High >> 64); // the first 64 bits
-    const auto Next = static_cast<std::uint64_t>(High);      // the 64 after them
-    constexpr int Drop = 64 - Bits;                          // bits of Top below the mantissa
-    std::uint64_t M;
-    std::uint64_t Fraction; // the part below the mantissa's last bit, in 2^-64 units
-    if constexpr (Drop > 0) {
-        M = Top >> Drop;
-        Fraction = (Top << (64 - Drop)) | (Next >> Drop);
-    } else {
-        M = Top;
-        Fraction = Next;
-    }
-    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    const bool Up = Fraction > Half;
-    if ((Up ? Fraction - Half : Half - Fraction) <= Margin)
-        return false;
-    Exp += 64 + Drop;
-    M += Up;
-    if (M == (Bits == 64 ? 0 : std::uint64_t{1} << Bits)) { // carried out of the top bit
-        M = std::uint64_t{1} << (Bits - 1);
-        ++Exp;
-    }
-    Mantissa = M;
-    Exponent = Exp;
-    return true;
-}
-
-} // namespace
-
 template <int Bits>
 bool NearestBinary(std::uint64_t Digits, int Power, std::uint64_t& Mantissa, int& Exponent)
 {
     constexpr int MaxPower = 4900;
     if (Digits == 0 || Power < -MaxPower || Power > MaxPower)
         return false;
-    const int Lz = std::countl_zero(Digits);
-    const std::uint64_t W = Digits << Lz;
     const TPowerApprox P = PowerOfTen(Power);
-    // X = W * P (192 bits, top bit 191 or 190); the value is X * 2^(P.Exp - Lz), that is
-    // (High + X0 / 2^64) * 2^(P.Exp - Lz + 64).
-    const int Exp = P.Exp - Lz + 64;
-    const u128 Upper = u128{W} * static_cast<std::uint64_t>(P.Mantissa >> 64);
-    // For a Double the upper half of the power mostly settles it: the lower half adds less than
-    // 2^64 to High, under 2^55 of the 2^64 units of the part below the last bit. Unless the top
-    // bit might still change, that part then only needs to keep clear of one half by as much.
-    if (Bits <= 53 && ((Upper + (u128{1} << 65)) >> 127) == (Upper >> 127) &&
-        RoundProduct<Bits>(Upper, 0, Exp, std::uint64_t{1} << 56, Mantissa, Exponent))
-        return true;
-    const u128 Low = u128{W} * static_cast<std::uint64_t>(P.Mantissa);
-    const u128 High = Upper + (Low >> 64);
-    // The approximation of the power is within about 2^-60 of a unit of the result.
-    return RoundProduct<Bits>(High, static_cast<std::uint64_t>(Low), Exp, 1024, Mantissa, Exponent);
+    return NearestOfPower<Bits>(Digits, static_cast<std::uint64_t>(P.Mantissa >> 64),
+                                static_cast<std::uint64_t>(P.Mantissa), P.Exp, Mantissa, Exponent);
 }
 
 template bool NearestBinary<53>(std::uint64_t, int, std::uint64_t&, int&);

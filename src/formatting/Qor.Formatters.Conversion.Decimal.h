@@ -7,6 +7,8 @@
 
 #include <QChar>
 
+#include <array>
+#include <bit>
 #include <cstdint>
 
 namespace QorConversion {
@@ -31,6 +33,82 @@ template <int Bits>
 bool NearestBinary(std::uint64_t Digits, int Power, std::uint64_t& Mantissa, int& Exponent);
 extern template bool NearestBinary<53>(std::uint64_t, int, std::uint64_t&, int&);
 extern template bool NearestBinary<64>(std::uint64_t, int, std::uint64_t&, int&);
+
+using u128 = unsigned __int128;
+
+// Every power of ten a Double needs, worked out at compile time: 10^S ~= (Hi * 2^64 + Lo) * 2^Exp
+// at index S + NearPower, the top bit of Hi set, to within half a unit of Lo. The upper halves
+// lie apart from the rest, since a Double mostly needs only them.
+inline constexpr int NearPower = 360;
+struct TNearPowers {
+    std::array<std::uint64_t, 2 * NearPower + 1> Hi;
+    std::array<std::uint64_t, 2 * NearPower + 1> Lo;
+    std::array<std::int16_t, 2 * NearPower + 1> Exp;
+};
+extern const TNearPowers NearPowers;
+
+// Rounds (High + X0 / 2^64) * 2^Exp, High with its top bit set or the next one, to Bits bits;
+// false when the part below the last bit lies within Margin / 2^64 of a unit of one half.
+template <int Bits> [[gnu::always_inline]] inline bool RoundProduct(u128 High, std::uint64_t X0,
+                                                                    int Exp, std::uint64_t Margin,
+                                                                    std::uint64_t& Mantissa,
+                                                                    int& Exponent)
+{
+    // Normalising and rounding go either way at random, so neither takes a branch.
+    const auto Shift = static_cast<unsigned>(1 - (High >> 127));
+    High = (High << Shift) | ((X0 >> 63) & Shift);
+    Exp -= static_cast<int>(Shift);
+    const auto Top = static_cast<std::uint64_t>(High >> 64); // the first 64 bits
+    const auto Next = static_cast<std::uint64_t>(High);      // the 64 after them
+    constexpr int Drop = 64 - Bits;                          // bits of Top below the mantissa
+    std::uint64_t M;
+    std::uint64_t Fraction; // the part below the mantissa's last bit, in 2^-64 units
+    if constexpr (Drop > 0) {
+        M = Top >> Drop;
+        Fraction = (Top << (64 - Drop)) | (Next >> Drop);
+    } else {
+        M = Top;
+        Fraction = Next;
+    }
+    constexpr std::uint64_t Half = std::uint64_t{1} << 63;
+    const bool Up = Fraction > Half;
+    if ((Up ? Fraction - Half : Half - Fraction) <= Margin)
+        return false;
+    Exp += 64 + Drop;
+    M += Up;
+    if (M == (Bits == 64 ? 0 : std::uint64_t{1} << Bits)) { // carried out of the top bit
+        M = std::uint64_t{1} << (Bits - 1);
+        ++Exp;
+    }
+    Mantissa = M;
+    Exponent = Exp;
+    return true;
+}
+
+// NearestBinary with the power of ten given as (PowerHi * 2^64 + PowerLo) * 2^PowerExp; Digits
+// must not be zero.
+template <int Bits>
+[[gnu::always_inline]] inline bool NearestOfPower(std::uint64_t Digits, std::uint64_t PowerHi,
+                                                  std::uint64_t PowerLo, int PowerExp,
+                                                  std::uint64_t& Mantissa, int& Exponent)
+{
+    const int Lz = std::countl_zero(Digits);
+    const std::uint64_t W = Digits << Lz;
+    // X = W * Power (192 bits, top bit 191 or 190); the value is X * 2^(PowerExp - Lz), that is
+    // (High + X0 / 2^64) * 2^(PowerExp - Lz + 64).
+    const int Exp = PowerExp - Lz + 64;
+    const u128 Upper = u128{W} * PowerHi;
+    // For a Double the upper half of the power mostly settles it: the lower half adds less than
+    // 2^64 to High, under 2^55 of the 2^64 units of the part below the last bit. Unless the top
+    // bit might still change, that part then only needs to keep clear of one half by as much.
+    if (Bits <= 53 && ((Upper + (u128{1} << 65)) >> 127) == (Upper >> 127) &&
+        RoundProduct<Bits>(Upper, 0, Exp, std::uint64_t{1} << 56, Mantissa, Exponent))
+        return true;
+    const u128 Low = u128{W} * PowerLo;
+    const u128 High = Upper + (Low >> 64);
+    // The approximation of the power is within about 2^-60 of a unit of the result.
+    return RoundProduct<Bits>(High, static_cast<std::uint64_t>(Low), Exp, 1024, Mantissa, Exponent);
+}
 
 // A short text of UTF-16 code units built on the stack; every writer fits in it.
 struct TShortText {

@@ -220,6 +220,19 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
     return P;
 }
 
+// Eight digit values, the first in the lowest byte, as a number.
+[[gnu::always_inline]] inline std::uint64_t EightDigits(std::uint64_t X)
+{
+    X = X * 10 + (X >> 8); // 10 d0 + d1 in byte 0, 10 d2 + d3 in byte 2, ...
+    const std::uint64_t Pairs01 = X & 0x000000FF000000FFu;         // bytes 0 and 4
+    const std::uint64_t Pairs23 = (X >> 16) & 0x000000FF000000FFu; // bytes 2 and 6
+    // Pairs01 lanes times 100 and 10^6, Pairs23 lanes times 1 and 10^4; the sum sits in the
+    // upper 32 bits.
+    return (Pairs01 * (100 + (std::uint64_t{1000000} << 32)) +
+            Pairs23 * (1 + (std::uint64_t{10000} << 32))) >>
+           32;
+}
+
 // Reads decimal digits from P on into W, eight or four UTF-16 code units at a time while they
 // last.
 [[gnu::always_inline]] inline const char16_t* ScanDigits(const char16_t* P, const char16_t* End,
@@ -239,15 +252,7 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
         if (((X & 0xF0F0F0F0F0F0F0F0u) |
              (((X + 0x0606060606060606u) & 0xF0F0F0F0F0F0F0F0u) >> 4)) != 0x3333333333333333u)
             break;
-        X -= 0x3030303030303030u; // digits d0 (first) .. d7 in bytes
-        X = X * 10 + (X >> 8);    // 10 d0 + d1 in byte 0, 10 d2 + d3 in byte 2, ...
-        const std::uint64_t Pairs01 = X & 0x000000FF000000FFu;         // bytes 0 and 4
-        const std::uint64_t Pairs23 = (X >> 16) & 0x000000FF000000FFu; // bytes 2 and 6
-        // Pairs01 lanes times 100 and 10^6, Pairs23 lanes times 1 and 10^4; the sum sits in
-        // the upper 32 bits.
-        W = W * 100000000 + ((Pairs01 * (100 + (std::uint64_t{1000000} << 32)) +
-                              Pairs23 * (1 + (std::uint64_t{10000} << 32))) >>
-                             32);
+        W = W * 100000000 + EightDigits(X - 0x3030303030303030u);
         P += 8;
     }
     if (End - P >= 4) {
@@ -331,6 +336,92 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
     if (P != End)
         return false;
     Out.Exponent = Exp - Scale;
+    return true;
+}
+
+// ---- texts as the writers give them ----------------------------------------------------------
+// Eight units or more: digits, at most one separator, digits, and an optional exponent of one to
+// four digits at the end, at most 19 digits in all after zeros at the end of the decimals. The
+// exponent is read without a branch on its length; anything else goes to ScanNumber.
+
+constexpr auto Pow10 = [] {
+    std::array<std::uint64_t, 20> T{};
+    T[0] = 1;
+    for (std::size_t I = 1; I < T.size(); ++I)
+        T[I] = T[I - 1] * 10;
+    return T;
+}();
+
+// The digit values of eight units (anything but a digit is some value above 9), and a mask with
+// two bits set for every unit that is a digit.
+[[gnu::always_inline]] inline unsigned DigitUnits(__m128i Units, std::uint64_t& Values)
+{
+    const __m128i D = _mm_sub_epi16(Units, _mm_set1_epi16(u'0'));
+    const __m128i Digit =
+        _mm_cmpeq_epi16(_mm_subs_epu16(D, _mm_set1_epi16(9)), _mm_setzero_si128());
+    Values = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm_packus_epi16(D, D)));
+    return static_cast<unsigned>(_mm_movemask_epi8(Digit));
+}
+
+// Digits * 10^Exponent for a plain text; false when the text is not plain after all or has more
+// than 19 significant digits.
+[[gnu::always_inline]] inline bool ScanPlain(const char16_t* const Begin, const char16_t* const End,
+                                             char16_t Separator, TNumberText& Out)
+{
+    std::uint64_t Integer = 0;
+    const char16_t* P = ScanDigits(Begin, End, Integer);
+    const auto IntegerDigits = static_cast<unsigned>(P - Begin);
+    std::uint64_t Fraction = 0;
+    unsigned FractionDigits = 0;
+    if (P != End && *P == Separator) {
+        const char16_t* const FractionStart = ++P;
+        P = ScanDigits(P, End, Fraction);
+        FractionDigits = static_cast<unsigned>(P - FractionStart);
+    }
+    if (IntegerDigits + FractionDigits > 19) {
+        // Zeros at the end of the decimals, as fixed notation writes them, may bring the
+        // significant digits back to 19.
+        if (IntegerDigits > 19 || FractionDigits > 19)
+            return false;
+        // The eight units before P (P - Begin > 19): which are zeros, the last at the top. The
+        // separator ends a run of them, as there are decimals.
+        const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P - 8));
+        const auto ZeroMask =
+            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi16(Units, _mm_set1_epi16(u'0'))));
+        const unsigned Zeros = static_cast<unsigned>(std::countl_one(ZeroMask << 16)) / 2;
+        if (IntegerDigits + FractionDigits - Zeros > 19)
+            return false;
+        Fraction /= Pow10[Zeros];
+        FractionDigits -= Zeros;
+    }
+    if (IntegerDigits + FractionDigits == 0)
+        return false;
+    Out.Digits = Integer * Pow10[FractionDigits] + Fraction;
+    int Exponent = 0;
+    if (P != End) {
+        if ((*P | 0x20) != u'e')
+            return false;
+        // The last unit is a digit, so a sign is followed by one.
+        const char16_t Sign = P[1];
+        const bool Negative = Sign == u'-';
+        P += 1 + static_cast<unsigned>(Negative | (Sign == u'+'));
+        const auto Count = static_cast<unsigned>(End - P);
+        if (Count > 4)
+            return false;
+        // The last four units: the exponent's digits and, below them, what comes before.
+        std::uint64_t Values;
+        const unsigned Mask =
+            DigitUnits(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(End - 4)), Values) & 0xFF;
+        const unsigned Wanted = 0xFFu << (8 - 2 * Count) & 0xFF;
+        if ((Mask & Wanted) != Wanted)
+            return false;
+        const std::uint64_t Kept = Values & ~std::uint64_t{0} << (32 - 8 * Count);
+        // Four digit values in bytes 0 to 3, the first lowest.
+        std::uint64_t X = (Kept * 10 + (Kept >> 8)) & 0x00FF00FFu; // 10 d0 + d1, 10 d2 + d3
+        X = (X * 100 + (X >> 16)) & 0xFFFFu;
+        Exponent = Negative ? -static_cast<int>(X) : static_cast<int>(X);
+    }
+    Out.Exponent = Exponent - static_cast<int>(FractionDigits);
     return true;
 }
 
@@ -461,15 +552,67 @@ template <typename T>
     }
 }
 
-template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSettings& FS)
+// A "-" in front of a digit or the separator: the sign that the reading without clean-up takes.
+[[gnu::always_inline]] inline bool LeadingMinus(const char16_t* P, qsizetype N, char16_t Separator)
+{
+    // Bitwise on purpose: signs come in no order, so no branch on them.
+    return N > 1 &&
+           (static_cast<unsigned>(P[0] == u'-') &
+            (static_cast<unsigned>(IsDigit(P[1])) | static_cast<unsigned>(P[1] == Separator)));
+}
+
+// The value of a plain text of eight units or more whenever its digits settle it; false, setting
+// nothing, for anything else. No clean-up, no copy, no call of the C library.
+template <typename T>
+[[gnu::always_inline]] inline bool ReadPlain(const QString& S, T& Value, const TFormatSettings& FS)
+{
+    const QStringView Whole(S);
+    const char16_t* P = Whole.utf16();
+    qsizetype N = Whole.size();
+    const char16_t Separator = FS.DecimalSeparator.unicode();
+    const bool Negative = LeadingMinus(P, N, Separator);
+    P += Negative;
+    N -= Negative;
+    TNumberText Number;
+    if (N < 8 || !IsPlain(QStringView(P, N), FS) || !ScanPlain(P, P + N, Separator, Number))
+        return false;
+    using Kind = TReadKind<T>;
+    T Result;
+    const auto Exponent = static_cast<int>(Number.Exponent);
+    if (Number.Digits <= Kind::MaxExactDigits && Exponent >= -Kind::MaxExactPower &&
+        Exponent <= Kind::MaxExactPower) {
+        // One correctly rounded operation on exact operands.
+        const T Digits = static_cast<T>(Number.Digits);
+        Result = Exponent >= 0 ? Digits * Kind::Power(Exponent) : Digits / Kind::Power(-Exponent);
+    } else {
+        std::uint64_t Mantissa;
+        int BinaryExponent;
+        bool Certain;
+        if constexpr (Kind::Bits == 53) {
+            const auto I = static_cast<std::size_t>(Exponent + NearPower);
+            Certain = Number.Digits != 0 && Exponent >= -NearPower && Exponent <= NearPower &&
+                      NearestOfPower<53>(Number.Digits, NearPowers.Hi[I], NearPowers.Lo[I],
+                                         NearPowers.Exp[I], Mantissa, BinaryExponent);
+        } else {
+            Certain = NearestBinary<Kind::Bits>(Number.Digits, Exponent, Mantissa, BinaryExponent);
+        }
+        // Ties, subnormals and overflow go the general way.
+        if (!Certain || !Kind::Compose(Mantissa, BinaryExponent, Result))
+            return false;
+    }
+    Value = WithSign(Result, Negative);
+    return true;
+}
+
+// Every other text: read as it is when the clean-up would leave it so, else cleaned first.
+template <typename T>
+[[gnu::noinline]] bool TryGeneralFloat(const QString& S, T& Value, const TFormatSettings& FS)
 {
     Value = 0;
-    // Most texts need no clean-up: read them as they are.
     const QStringView Whole(S);
     const char16_t* const P = Whole.utf16();
     const qsizetype N = Whole.size();
-    const bool Negative =
-        N > 1 && ((P[0] == u'-') & (IsDigit(P[1]) | (P[1] == FS.DecimalSeparator)));
+    const bool Negative = LeadingMinus(P, N, FS.DecimalSeparator.unicode());
     const QStringView View(P + Negative, N - Negative);
     try {
         T Result;
@@ -482,6 +625,13 @@ template <typename T> bool TryFloat(const QString& S, T& Value, const TFormatSet
         return false;
     }
     return TryCleanedFloat(S, Value, FS);
+}
+
+template <typename T>
+[[gnu::always_inline]] inline bool TryFloat(const QString& S, T& Value, const TFormatSettings& FS)
+{
+    // Most texts need no clean-up and settle at once.
+    return ReadPlain(S, Value, FS) || TryGeneralFloat(S, Value, FS);
 }
 
 // ---- currency --------------------------------------------------------------------------------

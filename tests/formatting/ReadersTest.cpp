@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
 #include <locale.h>
@@ -65,6 +66,27 @@ const TFloatRead FloatReads[] = {
     {u"0x10", false, 0},
     {u"1,5", true, 15},     // "," is the group separator here
     {u"\u00A05", false, 0}, // a no-break space is not trimmed
+    // Texts of eight units or more, read without the clean-up when they need none: zeros written
+    // after the significant digits, exponents of four digits, marks at the end.
+    {u"12345678", true, 12345678},
+    {u"-.50000000", true, -0.5L},
+    {u"123456789012.50000000000", true, 123456789012.5L},
+    {u"1152921504606846976.000000", true, 1152921504606846976.0L}, // 2^60 after 19 digits
+    {u"0.00000000000000000000000000000000", true, 0},
+    {u"-0.0000000E-0400", true, 0},
+    {u"1.5000000E+0003", true, 1500},
+    {u"2.5000000e-0001", true, 0.25L},
+    {u"1.5000000E+00003", true, 1500}, // five exponent digits
+    {u"12345678E5", true, 1234567800000},
+    {u"1234567.E5", true, 123456700000},
+    {u"1.5000000E", true, 1.5L},   // "E" without digits is dropped at the end
+    {u"1.5000000E-", true, -1.5L}, // and so is a negative marker
+    {u"1.500000E1.5", false, 0},
+    {u"1.500000E+-3", false, 0},
+    {u"1.5000000E12-3", false, 0},
+    {u"\u0661\u0662\u0663\u0664\u0665\u0666\u0667\u0668", false, 0}, // other digits
+    {u"1234567\u0131", false, 0}, // a unit whose low byte is a digit
+    {u"12345\u01318", false, 0},
 };
 
 TEST(FloatReaders, EveryFormOnTheDocumentedCases)
@@ -113,6 +135,18 @@ TEST(FloatReaders, NearestValueOfTheDigits)
         {u"1.7976931348623157e308", 1.7976931348623157e308, 1.7976931348623157e308L},
         {u"0.000000000000000000000000000001", 1e-30, 1e-30L},
         {u"1e4000", 0, 1e4000L},
+        // As the writers spell them, and at the ends of the Double range.
+        {u"41580830240462.800000", 41580830240462.8, 41580830240462.8L},
+        {u"-80543841886193333.000000", -80543841886193333.0, -80543841886193333.0L},
+        {u"1.2345678901234567E+123", 1.2345678901234567E+123, 1.2345678901234567E+123L},
+        {u"-9.87654321e-45", -9.87654321e-45, -9.87654321e-45L},
+        {u"12345678901234567890", 12345678901234567890.0, 12345678901234567890.0L},
+        {u"1.7976931348623157E+308", 1.7976931348623157E+308, 1.7976931348623157E+308L},
+        {u"1.0000000E+0309", 0, 1e309L},
+        {u"2.2250738585072014E-308", 2.2250738585072014E-308, 2.2250738585072014E-308L},
+        {u"2.2250738585072011E-308", 2.2250738585072011E-308, 2.2250738585072011E-308L},
+        {u"4.9406564584124654E-324", 4.9406564584124654E-324, 4.9406564584124654E-324L},
+        {u"1.18973149535723176502E+4932", 0, 1.18973149535723176502E+4932L},
     };
     for (const TCase& C : Cases) {
         SCOPED_TRACE(QString::fromUtf16(C.Text).toStdString());
@@ -140,8 +174,9 @@ template <> Extended CNearest<Extended>(const std::string& S)
 
 // Random texts of 1 to 19 significant digits over the whole exponent range, and exact halfway
 // points between two neighbours with the texts one unit of their last digit beside them,
-// read plain, with a blank in front (through the clean-up) and in "," settings: every reading
-// is the C library's nearest value, and fails exactly where that is infinite.
+// read plain, with a blank in front (through the clean-up), in "," settings and as the writers
+// spell them (zeros after the digits, a signed exponent of four digits): every reading is the C
+// library's nearest value, and fails exactly where that is infinite.
 template <typename T> void CheckNearestOfDigitTexts(std::uint64_t Seed, int MaxPower)
 {
     std::mt19937_64 Random(Seed);
@@ -201,10 +236,16 @@ template <typename T> void CheckNearestOfDigitTexts(std::uint64_t Seed, int MaxP
         const T Want = CNearest<T>(Text);
         QString German1 = QString::fromStdString(Text);
         German1.replace(u'.', u',');
+        char Exponent[16];
+        std::snprintf(Exponent, sizeof Exponent, "E%+05d", Shown);
+        const std::string Written =
+            (Negative ? "-" : "") + Mantissa +
+            (Mantissa.find('.') == std::string::npos ? ".000000" : "000000") + Exponent;
         const std::pair<QString, const TFormatSettings*> Reads[] = {
             {QString::fromStdString(Text), &Us},
             {QStringLiteral(" ") + QString::fromStdString(Text), &Us},
             {German1, &German},
+            {QString::fromStdString(Written), &Us},
         };
         for (const auto& [Read, FS] : Reads) {
             T Got = 0;
