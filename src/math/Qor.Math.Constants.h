@@ -63,7 +63,8 @@ inline constexpr Extended Ln2 = ExtendedFromBits(0x3FFE, 0xB17217F7D1CF79AC);
 inline constexpr Extended IntegerLow = -2147483648.0L;
 inline constexpr Extended IntegerHigh = 2147483647.0L;
 
-// 10^0 .. 10^(N - 1); every one exact in T as long as 5^(N - 1) fits its significand.
+// 10^0 .. 10^(N - 1), exact as long as 10^(N - 1) fits an integer T, or 5^(N - 1) the significand
+// of a floating-point T.
 template <typename T, int N> constexpr std::array<T, N> ExactPowersOfTen()
 {
     std::array<T, N> P{};
