@@ -35,7 +35,7 @@
 template <typename T>
 concept ConversionFloat = std::same_as<T, double> || std::same_as<T, Extended>;
 
-// The numeric routines' own: QorMath::TFloatTraits (Qor.Math.Constants.h).
+// The zero thresholds and digit counts are the numeric routines' own (QorMath::TFloatTraits).
 // A Double whose magnitude is below this (5e-250) counts as zero.
 inline constexpr double DoubleZeroThreshold = QorMath::TFloatTraits<double>::ZeroTolerance;
 // An Extended whose magnitude is below this (5e-3240) counts as zero.
