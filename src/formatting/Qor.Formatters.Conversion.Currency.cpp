@@ -23,7 +23,7 @@ TDecimal18 AmountDigits(std::uint64_t Scaled)
         Q /= 10;
         if (Dropped > 5 || (Dropped == 5 && (Q & 1)))
             ++Q;
-        if (Q == 1000000000000000000ull) {
+        if (Q == Pow10Table[18]) {
             Q /= 10;
             ++D.Exponent;
         }

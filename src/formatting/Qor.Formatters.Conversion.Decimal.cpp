@@ -23,8 +23,8 @@ struct TPower128 {
 
 #include "Qor.Formatters.Conversion.Powers.inc"
 
-constexpr std::uint64_t Ten17 = 100000000000000000ull;
-constexpr std::uint64_t Ten18 = 1000000000000000000ull;
+constexpr std::uint64_t Ten17 = Pow10Table[17];
+constexpr std::uint64_t Ten18 = Pow10Table[18];
 
 constexpr auto Pow5Table = [] {
     std::array<std::uint64_t, PowerStep> T{};
@@ -310,14 +310,6 @@ TDecimal18 Expand(TBinary V)
     }
     return TDecimal18{Q, E};
 }
-
-constexpr auto Pow10Table = [] {
-    std::array<std::uint64_t, 19> T{};
-    T[0] = 1;
-    for (std::size_t I = 1; I < T.size(); ++I)
-        T[I] = T[I - 1] * 10;
-    return T;
-}();
 
 // The first Keep (0..18) of the 18 digits, rounded with halves up (digit Keep + 1 of 5 or more
 // adds one). A carry out of the first digit gives 10^Keep and makes the value 10^Exponent, so

@@ -3,6 +3,7 @@
 // formatting layer.
 #pragma once
 
+#include <Qor.Math.Constants.h>
 #include <Qor.Platform.Types.h>
 
 #include <QChar>
@@ -36,6 +37,9 @@ extern template bool NearestBinary<64>(std::uint64_t, int, std::uint64_t&, int&)
 
 using u128 = unsigned __int128;
 
+// 10^0 .. 10^19, every power of ten below 2^64.
+inline constexpr auto Pow10Table = QorMath::ExactPowersOfTen<std::uint64_t, 20>();
+
 // Every power of ten a Double needs, worked out at compile time: 10^S ~= (Hi * 2^64 + Lo) * 2^Exp
 // at index S + NearPower, the top bit of Hi set, to within half a unit of Lo. The upper halves
 // lie apart from the rest, since a Double mostly needs only them.
@@ -55,27 +59,28 @@ template <int Bits> [[gnu::always_inline]] inline bool RoundProduct(u128 High, s
                                                                     int& Exponent)
 {
     // Normalising and rounding go either way at random, so neither takes a branch.
-    const auto Shift = static_cast<unsigned>(1 - (High >> 127));
-    High = (High << Shift) | ((X0 >> 63) & Shift);
+    const auto Hi = static_cast<std::uint64_t>(High >> 64);
+    const auto Lo = static_cast<std::uint64_t>(High);
+    const auto Shift = static_cast<unsigned>(1 - (Hi >> 63));
+    const std::uint64_t Top = (Hi << Shift) | ((Lo >> 63) & Shift);  // the first 64 bits
+    const std::uint64_t Next = (Lo << Shift) | ((X0 >> 63) & Shift); // the 64 after them
     Exp -= static_cast<int>(Shift);
-    const auto Top = static_cast<std::uint64_t>(High >> 64); // the first 64 bits
-    const auto Next = static_cast<std::uint64_t>(High);      // the 64 after them
-    constexpr int Drop = 64 - Bits;                          // bits of Top below the mantissa
-    std::uint64_t M;
-    std::uint64_t Fraction; // the part below the mantissa's last bit, in 2^-64 units
-    if constexpr (Drop > 0) {
-        M = Top >> Drop;
+    constexpr int Drop = 64 - Bits; // bits of Top below the mantissa
+    std::uint64_t Fraction;         // the part below the mantissa's last bit, in 2^-64 units
+    if constexpr (Drop > 0)
         Fraction = (Top << (64 - Drop)) | (Next >> Drop);
-    } else {
-        M = Top;
+    else
         Fraction = Next;
-    }
     constexpr std::uint64_t Half = std::uint64_t{1} << 63;
-    const bool Up = Fraction > Half;
-    if ((Up ? Fraction - Half : Half - Fraction) <= Margin)
+    if ((Fraction > Half ? Fraction - Half : Half - Fraction) <= Margin)
         return false;
+    // Clear of one half, the first bit below the mantissa rounds it.
+    std::uint64_t M;
+    if constexpr (Drop > 0)
+        M = ((Top >> (Drop - 1)) + 1) >> 1;
+    else
+        M = Top + (Next >> 63);
     Exp += 64 + Drop;
-    M += Up;
     if (M == (Bits == 64 ? 0 : std::uint64_t{1} << Bits)) { // carried out of the top bit
         M = std::uint64_t{1} << (Bits - 1);
         ++Exp;

@@ -225,6 +225,26 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
             W = W * 10 + (*P++ - u'0');
         return P;
     }
+    if (End - P >= 16) {
+        // Sixteen digits, as exponent notation has, in one step.
+        const __m128i Zero = _mm_set1_epi16(u'0');
+        const __m128i A = _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P)), Zero);
+        const __m128i B =
+            _mm_sub_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(P + 8)), Zero);
+        const __m128i Nine = _mm_set1_epi16(9);
+        const __m128i Above = _mm_or_si128(_mm_subs_epu16(A, Nine), _mm_subs_epu16(B, Nine));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi16(Above, _mm_setzero_si128())) == 0xFFFF) {
+            // Pairs of lanes times (10, 1), then (100, 1), then (10000, 1), the first lowest.
+            const __m128i Pairs = _mm_packs_epi32(_mm_madd_epi16(A, _mm_set1_epi32(0x0001000A)),
+                                                  _mm_madd_epi16(B, _mm_set1_epi32(0x0001000A)));
+            const __m128i Fours = _mm_madd_epi16(Pairs, _mm_set1_epi32(0x00010064));
+            const __m128i Eights =
+                _mm_madd_epi16(_mm_packs_epi32(Fours, Fours), _mm_set1_epi32(0x00012710));
+            const auto Halves = static_cast<std::uint64_t>(_mm_cvtsi128_si64(Eights));
+            W = W * 10000000000000000u + (Halves & 0xFFFFFFFFu) * 100000000 + (Halves >> 32);
+            P += 16;
+        }
+    }
     while (End - P >= 8) {
         // Eight units narrowed to bytes (anything above 0xFF becomes 0xFF, not a digit).
         const __m128i Units = _mm_loadu_si128(reinterpret_cast<const __m128i*>(P));
@@ -325,8 +345,6 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
 // four digits at the end, at most 19 digits in all after zeros at the end of the decimals. The
 // exponent is read without a branch on its length; anything else goes to ScanNumber.
 
-constexpr auto Pow10 = QorMath::ExactPowersOfTen<std::uint64_t, 20>();
-
 // The digit values of eight units (anything but a digit is some value above 9), and a mask with
 // two bits set for every unit that is a digit.
 [[gnu::always_inline]] inline unsigned DigitUnits(__m128i Units, std::uint64_t& Values)
@@ -338,8 +356,8 @@ constexpr auto Pow10 = QorMath::ExactPowersOfTen<std::uint64_t, 20>();
     return static_cast<unsigned>(_mm_movemask_epi8(Digit));
 }
 
-// Digits * 10^Exponent for a plain text; false when the text is not plain after all or has more
-// than 19 significant digits.
+// Digits * 10^Exponent for a plain text; false when the text is not plain after all or keeps more
+// than 19 digits.
 [[gnu::always_inline]] inline bool ScanPlain(const char16_t* const Begin, const char16_t* const End,
                                              char16_t Separator, TNumberText& Out)
 {
@@ -366,12 +384,12 @@ constexpr auto Pow10 = QorMath::ExactPowersOfTen<std::uint64_t, 20>();
         const unsigned Zeros = static_cast<unsigned>(std::countl_one(ZeroMask << 16)) / 2;
         if (IntegerDigits + FractionDigits - Zeros > 19)
             return false;
-        Fraction /= Pow10[Zeros];
+        Fraction /= Pow10Table[Zeros];
         FractionDigits -= Zeros;
     }
     if (IntegerDigits + FractionDigits == 0)
         return false;
-    Out.Digits = Integer * Pow10[FractionDigits] + Fraction;
+    Out.Digits = Integer * Pow10Table[FractionDigits] + Fraction;
     int Exponent = 0;
     if (P != End) {
         if ((*P | 0x20) != u'e')
@@ -380,17 +398,18 @@ constexpr auto Pow10 = QorMath::ExactPowersOfTen<std::uint64_t, 20>();
         const char16_t Sign = P[1];
         const bool Negative = Sign == u'-';
         P += 1 + static_cast<unsigned>(Negative | (Sign == u'+'));
-        const auto Count = static_cast<unsigned>(End - P);
-        if (Count > 4)
-            return false;
-        // The last four units: the exponent's digits and, below them, what comes before.
+        // The last four units' digit mask (two bits each, the last at the top) and digit values
+        // (a byte each): the digits at the end are the exponent's when they are all that follows
+        // P. Counted from the end, they do not wait for the digits before.
         std::uint64_t Values;
         const unsigned Mask =
             DigitUnits(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(End - 4)), Values) & 0xFF;
-        const unsigned Wanted = 0xFFu << (8 - 2 * Count) & 0xFF;
-        if ((Mask & Wanted) != Wanted)
+        const auto Count = static_cast<unsigned>(std::countl_one(Mask << 24)) / 2;
+        if (End - P != Count)
             return false;
-        const std::uint64_t Kept = Values & ~std::uint64_t{0} << (32 - 8 * Count);
+        static constexpr std::array<std::uint32_t, 5> LastBytes = {0, 0xFF000000, 0xFFFF0000,
+                                                                   0xFFFFFF00, 0xFFFFFFFF};
+        const std::uint64_t Kept = Values & LastBytes[Count];
         // Four digit values in bytes 0 to 3, the first lowest.
         std::uint64_t X = (Kept * 10 + (Kept >> 8)) & 0x00FF00FFu; // 10 d0 + d1, 10 d2 + d3
         X = (X * 100 + (X >> 16)) & 0xFFFFu;
@@ -527,15 +546,6 @@ template <typename T>
     }
 }
 
-// A "-" in front of a digit or the separator: the sign that the reading without clean-up takes.
-[[gnu::always_inline]] inline bool LeadingMinus(const char16_t* P, qsizetype N, char16_t Separator)
-{
-    // Bitwise on purpose: signs come in no order, so no branch on them.
-    return N > 1 &&
-           (static_cast<unsigned>(P[0] == u'-') &
-            (static_cast<unsigned>(IsDigit(P[1])) | static_cast<unsigned>(P[1] == Separator)));
-}
-
 // The value of a plain text of eight units or more whenever its digits settle it; false, setting
 // nothing, for anything else. No clean-up, no copy, no call of the C library.
 template <typename T>
@@ -545,9 +555,13 @@ template <typename T>
     const char16_t* P = Whole.utf16();
     qsizetype N = Whole.size();
     const char16_t Separator = FS.DecimalSeparator.unicode();
-    const bool Negative = LeadingMinus(P, N, Separator);
-    P += Negative;
-    N -= Negative;
+    // A "-" that is not followed by a digit or the separator leaves the rest no plain number.
+    bool Negative = false;
+    if (N > 0 && P[0] == u'-') {
+        Negative = true;
+        ++P;
+        --N;
+    }
     TNumberText Number;
     if (N < 8 || !IsPlain(QStringView(P, N), FS) || !ScanPlain(P, P + N, Separator, Number))
         return false;
@@ -589,7 +603,10 @@ template <typename T>
     const QStringView Whole(S);
     const char16_t* const P = Whole.utf16();
     const qsizetype N = Whole.size();
-    const bool Negative = LeadingMinus(P, N, FS.DecimalSeparator.unicode());
+    // Bitwise on purpose, without a branch on the sign.
+    const bool Negative =
+        N > 1 && (static_cast<unsigned>(P[0] == u'-') &
+                  (static_cast<unsigned>(IsDigit(P[1])) | unsigned{P[1] == FS.DecimalSeparator}));
     const QStringView View(P + Negative, N - Negative);
     try {
         T Result;
@@ -639,7 +656,7 @@ bool ReadCurrency(QStringView S, QChar Separator, bool NegateAmount, std::int64_
     } else if (Shift < -19) {
         Magnitude = 0; // below a tenth
     } else {
-        const std::uint64_t Unit = Pow10[static_cast<std::size_t>(-Shift)];
+        const std::uint64_t Unit = Pow10Table[static_cast<std::size_t>(-Shift)];
         const std::uint64_t Rest = Number.Digits % Unit;
         const std::uint64_t Half = Unit / 2;
         Magnitude = Number.Digits / Unit;
