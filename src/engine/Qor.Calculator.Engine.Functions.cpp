@@ -24,9 +24,6 @@ using QorMath::RoundToDouble;
 constexpr Extended DegreesToRadiansFactor = ExtendedFromBits(0x3FF9, 0x8EFA351294E9C8AE);
 constexpr Extended RadiansToDegreesFactor = ExtendedFromBits(0x4004, 0xE52EE0D31E0FBDC4);
 
-// Values below it count as 0 for the logarithms.
-constexpr Extended LogZeroTolerance = 5E-3240L;
-
 } // namespace
 
 // ---- Value slots ----
@@ -81,12 +78,13 @@ Extended TQorCalcEngine::CalcTan(Extended X)
 
 Extended TQorCalcEngine::CalcLog(Extended X)
 {
-    return ValueSlot([&] { return FInv ? RaiseToPower(10, X) : LogBase10(X, LogZeroTolerance); });
+    return ValueSlot(
+        [&] { return FInv ? RaiseToPower(10, X) : LogBase10(X, QorMath::ZeroTolerance); });
 }
 
 Extended TQorCalcEngine::CalcLg2(Extended X)
 {
-    return ValueSlot([&] { return FInv ? TwoRaisedTo(X) : LogBase2(X, LogZeroTolerance); });
+    return ValueSlot([&] { return FInv ? TwoRaisedTo(X) : LogBase2(X, QorMath::ZeroTolerance); });
 }
 
 Extended TQorCalcEngine::CalcLn(Extended X)

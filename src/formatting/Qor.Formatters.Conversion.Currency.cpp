@@ -2,6 +2,9 @@
 #include "Qor.Formatters.Conversion.Internal.h"
 #include "Qor.Formatters.Conversion.h"
 
+#include <iterator>
+#include <string_view>
+
 using namespace QorConversion;
 
 namespace {
@@ -20,7 +23,7 @@ TDecimal18 AmountDigits(std::uint64_t Scaled)
         Q /= 10;
         if (Dropped > 5 || (Dropped == 5 && (Q & 1)))
             ++Q;
-        if (Q == 1000000000000000000ull) {
+        if (Q == Pow10Table[18]) {
             Q /= 10;
             ++D.Exponent;
         }
@@ -54,12 +57,7 @@ QString AmountText(Currency Value, int Decimals, const TFormatSettings& FS, bool
             return {};
         if (Grouped) {
             TShortText Out;
-            int IntegerPart = 0;
-            while (IntegerPart < Body.Length && Body.Data[IntegerPart] != Separator.unicode())
-                ++IntegerPart;
-            AppendGroupedDigits(Out, Body.Data, IntegerPart, FS.ThousandSeparator, Lakh);
-            for (int I = IntegerPart; I < Body.Length; ++I)
-                Out.Append(Body.Data[I]);
+            AppendGroupedNumber(Out, Body, Separator, FS.ThousandSeparator, Lakh);
             Number = ToQString(Out);
         } else {
             Number = ToQString(Body);
@@ -73,65 +71,38 @@ QString AmountText(Currency Value, int Decimals, const TFormatSettings& FS, bool
 QString PlaceCurrencySymbol(const QString& NumberText, bool Negative, const TFormatSettings& FS,
                             bool ShowCurrencySymbol, bool ShowPlusSign)
 {
+    // The layouts in the order of TQorCurrencyFormat and TNegativeCurrencyFormat: S stands for the
+    // currency text, V for the number, any other character for itself. The unknown formats, and
+    // any value beyond them, lay out as "SV" and "-SV".
+    static constexpr std::u16string_view PositiveLayouts[] = {u"SV", u"VS", u"S V", u"V S"};
+    static constexpr std::u16string_view NegativeLayouts[] = {
+        u"(SV)", u"-SV",  u"S-V",  u"SV-",  u"(VS)", u"-VS",  u"V-S",   u"VS-",
+        u"-V S", u"-S V", u"V S-", u"S V-", u"S -V", u"V- S", u"(S V)", u"(V S)"};
     try {
-        const QString S = ShowCurrencySymbol ? FS.CurrencyString : QString();
-        const QString& V = NumberText;
-        const QString Space = QStringLiteral(" ");
-        const QString Minus = QStringLiteral("-");
-        const QString Open = QStringLiteral("(");
-        const QString Close = QStringLiteral(")");
+        std::u16string_view Layout;
         if (!Negative) {
-            QString Text;
-            switch (FS.CurrencyFormat) {
-            case cfValueSymbol:
-                Text = V + S;
-                break;
-            case cfSymbolSpaceValue:
-                Text = S + Space + V;
-                break;
-            case cfValueSpaceSymbol:
-                Text = V + Space + S;
-                break;
-            default: // cfSymbolValue, cfUnknown and any value beyond them
-                Text = S + V;
-                break;
+            Layout = FS.CurrencyFormat < std::size(PositiveLayouts)
+                         ? PositiveLayouts[FS.CurrencyFormat]
+                         : u"SV";
+        } else {
+            Layout = FS.NegCurrFormat < std::size(NegativeLayouts)
+                         ? NegativeLayouts[FS.NegCurrFormat]
+                         : u"-SV";
+        }
+        QString Text;
+        if (!Negative && ShowPlusSign)
+            Text += u'+';
+        for (char16_t C : Layout) {
+            if (C == u'S') {
+                if (ShowCurrencySymbol)
+                    Text += FS.CurrencyString;
+            } else if (C == u'V') {
+                Text += NumberText;
+            } else {
+                Text += QChar(C);
             }
-            return ShowPlusSign ? QStringLiteral("+") + Text : Text;
         }
-        switch (FS.NegCurrFormat) {
-        case ncfBracketsSymbolValue:
-            return Open + S + V + Close;
-        case ncfSymbolNegativeValue:
-            return S + Minus + V;
-        case ncfSymbolValueNegative:
-            return S + V + Minus;
-        case ncfBracketsValueSymbol:
-            return Open + V + S + Close;
-        case ncfNegativeValueSymbol:
-            return Minus + V + S;
-        case ncfValueNegativeSymbol:
-            return V + Minus + S;
-        case ncfValueSymbolNegative:
-            return V + S + Minus;
-        case ncfNegativeValueSpaceSymbol:
-            return Minus + V + Space + S;
-        case ncfNegativeSymbolSpaceValue:
-            return Minus + S + Space + V;
-        case ncfValueSpaceSymbolNegative:
-            return V + Space + S + Minus;
-        case ncfSymbolSpaceValueNegative:
-            return S + Space + V + Minus;
-        case ncfSymbolSpaceNegativeValue:
-            return S + Space + Minus + V;
-        case ncfValueNegativeSpaceSymbol:
-            return V + Minus + Space + S;
-        case ncfBracketsSymbolSpaceValue:
-            return Open + S + Space + V + Close;
-        case ncfBracketsValueSpaceSymbol:
-            return Open + V + Space + S + Close;
-        default: // ncfNegativeSymbolValue, ncfUnknown and any value beyond them
-            return Minus + S + V;
-        }
+        return Text;
     } catch (...) {
         return {};
     }

@@ -4,6 +4,8 @@
 // the scaled value is computed exactly with big integers.
 #include "Qor.Formatters.Conversion.Decimal.h"
 
+#include <Qor.Math.Constants.h>
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -21,8 +23,8 @@ struct TPower128 {
 
 #include "Qor.Formatters.Conversion.Powers.inc"
 
-constexpr std::uint64_t Ten17 = 100000000000000000ull;
-constexpr std::uint64_t Ten18 = 1000000000000000000ull;
+constexpr std::uint64_t Ten17 = Pow10Table[17];
+constexpr std::uint64_t Ten18 = Pow10Table[18];
 
 constexpr auto Pow5Table = [] {
     std::array<std::uint64_t, PowerStep> T{};
@@ -46,25 +48,17 @@ TBinary Normalized(std::uint64_t M, int E)
     return {M << Shift, E - Shift};
 }
 
-TBinary Decompose(double Value)
+template <typename T> TBinary Decompose(T Value)
 {
-    const auto Bits = std::bit_cast<std::uint64_t>(Value);
-    const int BiasedExp = static_cast<int>((Bits >> 52) & 0x7FF);
-    const std::uint64_t Fraction = Bits & ((std::uint64_t{1} << 52) - 1);
-    if (BiasedExp == 0)
-        return Normalized(Fraction, -1074);
-    return Normalized(Fraction | (std::uint64_t{1} << 52), BiasedExp - 1075);
-}
-
-TBinary Decompose(Extended Value)
-{
-    // x87 layout: 64-bit significand with explicit integer bit, then sign and 15-bit exponent.
-    std::uint64_t M;
-    std::uint16_t SignExp;
-    std::memcpy(&M, &Value, sizeof M);
-    std::memcpy(&SignExp, reinterpret_cast<const char*>(&Value) + 8, sizeof SignExp);
-    const int BiasedExp = SignExp & 0x7FFF;
-    return Normalized(M, (BiasedExp == 0 ? 1 : BiasedExp) - 16383 - 63);
+    using Traits = QorMath::TFloatTraits<T>;
+    std::uint64_t Significand;
+    int Biased;
+    Traits::ToParts(Value, Significand, Biased);
+    constexpr int Top = Traits::SignificandBits - 1;
+    const int Exponent = Biased - Traits::ExponentBias - Top;
+    if (Significand >> Top) // normal: the shift is known
+        return {Significand << (63 - Top), Exponent - (63 - Top)};
+    return Normalized(Significand, Exponent);
 }
 
 // floor(log10(2^B)) for |B| < 2^20.

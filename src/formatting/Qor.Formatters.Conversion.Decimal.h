@@ -3,6 +3,7 @@
 // formatting layer.
 #pragma once
 
+#include <Qor.Math.Constants.h>
 #include <Qor.Platform.Types.h>
 
 #include <QChar>
@@ -37,13 +38,7 @@ extern template bool NearestBinary<64>(std::uint64_t, int, std::uint64_t&, int&)
 using u128 = unsigned __int128;
 
 // 10^0 .. 10^19, every power of ten below 2^64.
-inline constexpr auto Pow10Table = [] {
-    std::array<std::uint64_t, 20> T{};
-    T[0] = 1;
-    for (std::size_t I = 1; I < T.size(); ++I)
-        T[I] = T[I - 1] * 10;
-    return T;
-}();
+inline constexpr auto Pow10Table = QorMath::ExactPowersOfTen<std::uint64_t, 20>();
 
 // Every power of ten a Double needs, worked out at compile time: 10^S ~= (Hi * 2^64 + Lo) * 2^Exp
 // at index S + NearPower, the top bit of Hi set, to within half a unit of Lo. The upper halves

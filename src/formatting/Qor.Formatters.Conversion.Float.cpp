@@ -12,19 +12,9 @@ using namespace QorConversion;
 
 namespace {
 
-template <typename T> struct TFloatKind;
-template <> struct TFloatKind<double> {
-    static constexpr int Significant = DoubleSignificantDigits;
-    static constexpr double Zero = DoubleZeroThreshold;
-};
-template <> struct TFloatKind<Extended> {
-    static constexpr int Significant = ExtendedSignificantDigits;
-    static constexpr Extended Zero = ExtendedZeroThreshold;
-};
-
 template <typename T> bool CountsAsZero(T Value)
 {
-    return std::fabs(Value) < TFloatKind<T>::Zero;
+    return std::fabs(Value) < QorMath::TFloatTraits<T>::ZeroTolerance;
 }
 
 void AppendNonFinite(TShortText& Out, bool IsNaN)
@@ -102,8 +92,8 @@ template <typename T> QString FixedText(T Value, int Decimals, const TFormatSett
     if (!std::isfinite(Value)) {
         AppendNonFinite(Body, std::isnan(Value));
     } else if (!AppendFixed(Body, DecimalExpansion(std::fabs(Value)),
-                            std::min(Decimals, MaxFixedDecimals), TFloatKind<T>::Significant,
-                            Separator)) {
+                            std::min(Decimals, MaxFixedDecimals),
+                            QorMath::TFloatTraits<T>::SignificantDigits, Separator)) {
         return SciText(Value, Decimals, FS, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes);
     }
     // The number has a digit before any separator, so trimming never reaches the sign.
@@ -113,26 +103,11 @@ template <typename T> QString FixedText(T Value, int Decimals, const TFormatSett
         if (Body.Length > 0 && Body.Last() == Separator.unicode())
             --Body.Length;
     }
-    if (Grouped) {
-        int IntegerPart = 0;
-        while (IntegerPart < Body.Length && Body.Data[IntegerPart] != Separator.unicode())
-            ++IntegerPart;
-        AppendGroupedDigits(Out, Body.Data, IntegerPart, FS.ThousandSeparator, Lakh);
-        for (int I = IntegerPart; I < Body.Length; ++I)
-            Out.Append(Body.Data[I]);
-    }
+    if (Grouped)
+        AppendGroupedNumber(Out, Body, Separator, FS.ThousandSeparator, Lakh);
     if (Negative && BracketsForNegative)
         Out.Append(u')');
     return ToQString(Out);
-}
-
-template <typename F> QString Guarded(F&& Body)
-{
-    try {
-        return Body();
-    } catch (...) {
-        return {};
-    }
 }
 
 template <typename T> QString PaddedText(T Value, std::int32_t Length, int Decimals,
@@ -171,9 +146,10 @@ template <typename T> QString ZeroPaddedText(T Value, std::int32_t Length, int D
 
 } // namespace
 
-QString FloatToFixedText(double Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                         bool BlankWhenZero, bool BracketsForNegative, bool ShowPlusSign,
-                         bool TrimTrailingZeroes)
+template <ConversionFloat T> QString FloatToFixedText(T Value, std::uint8_t Decimals,
+                                                      const TFormatSettings& FS, bool BlankWhenZero,
+                                                      bool BracketsForNegative, bool ShowPlusSign,
+                                                      bool TrimTrailingZeroes)
 {
     return Guarded([&] {
         return FixedText(Value, Decimals, FS, BlankWhenZero, false, false, BracketsForNegative,
@@ -181,31 +157,16 @@ QString FloatToFixedText(double Value, std::uint8_t Decimals, const TFormatSetti
     });
 }
 
-QString FloatToFixedText(Extended Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                         bool BlankWhenZero, bool BracketsForNegative, bool ShowPlusSign,
-                         bool TrimTrailingZeroes)
-{
-    return Guarded([&] {
-        return FixedText(Value, Decimals, FS, BlankWhenZero, false, false, BracketsForNegative,
-                         ShowPlusSign, TrimTrailingZeroes);
-    });
-}
-
-QString FloatToFixedText(double Value, std::uint8_t Decimals, bool BlankWhenZero,
-                         bool BracketsForNegative, bool ShowPlusSign, bool TrimTrailingZeroes)
+template <ConversionFloat T> QString FloatToFixedText(T Value, std::uint8_t Decimals,
+                                                      bool BlankWhenZero, bool BracketsForNegative,
+                                                      bool ShowPlusSign, bool TrimTrailingZeroes)
 {
     return FloatToFixedText(Value, Decimals, FormatSettings, BlankWhenZero, BracketsForNegative,
                             ShowPlusSign, TrimTrailingZeroes);
 }
 
-QString FloatToFixedText(Extended Value, std::uint8_t Decimals, bool BlankWhenZero,
-                         bool BracketsForNegative, bool ShowPlusSign, bool TrimTrailingZeroes)
-{
-    return FloatToFixedText(Value, Decimals, FormatSettings, BlankWhenZero, BracketsForNegative,
-                            ShowPlusSign, TrimTrailingZeroes);
-}
-
-QString FloatToGroupedText(double Value, std::uint8_t Decimals, const TFormatSettings& FS,
+template <ConversionFloat T>
+QString FloatToGroupedText(T Value, std::uint8_t Decimals, const TFormatSettings& FS,
                            bool BlankWhenZero, bool Lakh, bool BracketsForNegative,
                            bool ShowPlusSign, bool TrimTrailingZeroes)
 {
@@ -215,17 +176,8 @@ QString FloatToGroupedText(double Value, std::uint8_t Decimals, const TFormatSet
     });
 }
 
-QString FloatToGroupedText(Extended Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                           bool BlankWhenZero, bool Lakh, bool BracketsForNegative,
-                           bool ShowPlusSign, bool TrimTrailingZeroes)
-{
-    return Guarded([&] {
-        return FixedText(Value, Decimals, FS, BlankWhenZero, true, Lakh, BracketsForNegative,
-                         ShowPlusSign, TrimTrailingZeroes);
-    });
-}
-
-QString FloatToPaddedText(double Value, std::int32_t Length, std::uint8_t Decimals,
+template <ConversionFloat T>
+QString FloatToPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
                           const TFormatSettings& FS, bool BracketsForNegative, bool ShowPlusSign,
                           bool TrimTrailingZeroes, bool BlankWhenZero)
 {
@@ -235,27 +187,8 @@ QString FloatToPaddedText(double Value, std::int32_t Length, std::uint8_t Decima
     });
 }
 
-QString FloatToPaddedText(Extended Value, std::int32_t Length, std::uint8_t Decimals,
-                          const TFormatSettings& FS, bool BracketsForNegative, bool ShowPlusSign,
-                          bool TrimTrailingZeroes, bool BlankWhenZero)
-{
-    return Guarded([&] {
-        return PaddedText(Value, Length, Decimals, FS, BracketsForNegative, ShowPlusSign,
-                          TrimTrailingZeroes, BlankWhenZero);
-    });
-}
-
-QString FloatToZeroPaddedText(double Value, std::int32_t Length, std::uint8_t Decimals,
-                              const TFormatSettings& FS, bool BracketsForNegative,
-                              bool ShowPlusSign, bool TrimTrailingZeroes, bool BlankWhenZero)
-{
-    return Guarded([&] {
-        return ZeroPaddedText(Value, Length, Decimals, FS, BracketsForNegative, ShowPlusSign,
-                              TrimTrailingZeroes, BlankWhenZero);
-    });
-}
-
-QString FloatToZeroPaddedText(Extended Value, std::int32_t Length, std::uint8_t Decimals,
+template <ConversionFloat T>
+QString FloatToZeroPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
                               const TFormatSettings& FS, bool BracketsForNegative,
                               bool ShowPlusSign, bool TrimTrailingZeroes, bool BlankWhenZero)
 {
@@ -273,21 +206,30 @@ QString FloatToZeroPaddedText(double Value, std::int32_t Length, std::uint8_t De
                                  ShowPlusSign, TrimTrailingZeroes, BlankWhenZero);
 }
 
-QString FloatToSciText(double Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                       bool BlankWhenZero, bool ShowPlusSign, bool TrimTrailingZeroes)
+template <ConversionFloat T> QString FloatToSciText(T Value, std::uint8_t Decimals,
+                                                    const TFormatSettings& FS, bool BlankWhenZero,
+                                                    bool ShowPlusSign, bool TrimTrailingZeroes)
 {
     return Guarded([&] {
         return SciText(Value, Decimals, FS, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes);
     });
 }
 
-QString FloatToSciText(Extended Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                       bool BlankWhenZero, bool ShowPlusSign, bool TrimTrailingZeroes)
-{
-    return Guarded([&] {
-        return SciText(Value, Decimals, FS, BlankWhenZero, ShowPlusSign, TrimTrailingZeroes);
-    });
-}
+// The writers for Double and Extended.
+#define QOR_FLOAT_WRITERS(T)                                                                       \
+    template QString FloatToFixedText(T, std::uint8_t, const TFormatSettings&, bool, bool, bool,   \
+                                      bool);                                                       \
+    template QString FloatToFixedText(T, std::uint8_t, bool, bool, bool, bool);                    \
+    template QString FloatToGroupedText(T, std::uint8_t, const TFormatSettings&, bool, bool, bool, \
+                                        bool, bool);                                               \
+    template QString FloatToPaddedText(T, std::int32_t, std::uint8_t, const TFormatSettings&,      \
+                                       bool, bool, bool, bool);                                    \
+    template QString FloatToZeroPaddedText(T, std::int32_t, std::uint8_t, const TFormatSettings&,  \
+                                           bool, bool, bool, bool);                                \
+    template QString FloatToSciText(T, std::uint8_t, const TFormatSettings&, bool, bool, bool);
+QOR_FLOAT_WRITERS(double)
+QOR_FLOAT_WRITERS(Extended)
+#undef QOR_FLOAT_WRITERS
 
 // ---- unit texts ------------------------------------------------------------------------------
 

@@ -59,15 +59,6 @@ QString HexText(std::uint32_t Value)
     return ToQString(Out);
 }
 
-template <typename F> QString Guarded(F&& Body)
-{
-    try {
-        return Body();
-    } catch (...) {
-        return {};
-    }
-}
-
 } // namespace
 
 namespace QorConversion {

@@ -20,6 +20,29 @@ inline QString ToQString(const TShortText& T)
 void AppendGroupedDigits(TShortText& Out, const char16_t* Digits, int Count, QChar Separator,
                          bool Lakh);
 
+// Body's text, or an empty text when it raises (out of memory): the writers never raise.
+template <typename F> [[gnu::always_inline]] inline QString Guarded(F&& Body)
+{
+    try {
+        return Body();
+    } catch (...) {
+        return {};
+    }
+}
+
+// Appends the number text Body (digits, then the separator and the decimals, if any) to Out with
+// its integer digits grouped as AppendGroupedDigits does.
+inline void AppendGroupedNumber(TShortText& Out, const TShortText& Body, QChar DecimalSeparator,
+                                QChar ThousandSeparator, bool Lakh)
+{
+    int IntegerPart = 0;
+    while (IntegerPart < Body.Length && Body.Data[IntegerPart] != DecimalSeparator.unicode())
+        ++IntegerPart;
+    AppendGroupedDigits(Out, Body.Data, IntegerPart, ThousandSeparator, Lakh);
+    for (int I = IntegerPart; I < Body.Length; ++I)
+        Out.Append(Body.Data[I]);
+}
+
 // A Length below zero counts as 0.
 qsizetype Width(std::int32_t Length);
 // Text right-aligned in Length with spaces, or its first Length characters.

@@ -46,6 +46,12 @@ locale_t CLocale()
 
 // ---- integers --------------------------------------------------------------------------------
 
+// The largest magnitude of a 64-bit signed integer of that sign.
+std::uint64_t MagnitudeLimit(bool Negative)
+{
+    return Negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+}
+
 struct TIntRead {
     std::int64_t Value = 0; // on error: the number read before the offending character
     bool Ok = false;
@@ -72,7 +78,7 @@ TIntRead ReadInt64(QStringView S, bool DollarFirst)
             I += 2;
         }
     }
-    const std::uint64_t Limit = Negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
+    const std::uint64_t Limit = MagnitudeLimit(Negative);
     const unsigned Base = Hex ? 16 : 10;
     std::uint64_t Magnitude = 0;
     bool AnyDigit = false;
@@ -104,93 +110,64 @@ TCleanText IntegerText(const QString& S, const TFormatSettings& FS)
 
 // ---- floating point --------------------------------------------------------------------------
 
-template <typename T> struct TReadKind;
-template <> struct TReadKind<double> {
-    // Exact in a Double: integers below 2^53 and powers of ten up to 10^22.
-    static constexpr std::uint64_t MaxExactDigits = std::uint64_t{1} << 53;
-    static constexpr int MaxExactPower = 22;
-    static constexpr int Bits = 53;
-    // Mantissa * 2^Exponent when it is a normal Double.
-    static bool Compose(std::uint64_t Mantissa, int Exponent, double& Value)
+// What the float readers need of a type: its traits (QorMath::TFloatTraits), the normal value of
+// a binary mantissa and exponent, and the C library's reading for what the fast ways leave.
+template <typename T> struct TReadKind : QorMath::TFloatTraits<T> {
+    using Traits = QorMath::TFloatTraits<T>;
+    static constexpr int MaxExactPower = static_cast<int>(Traits::ExactPowers.size()) - 1;
+
+    // Mantissa * 2^Exponent, bit SignificandBits - 1 of Mantissa set, when it is a normal value.
+    static bool Compose(std::uint64_t Mantissa, int Exponent, T& Value)
     {
-        const int Biased = Exponent + 52 + 1023;
-        if (Biased < 1 || Biased > 2046)
+        const int Biased = Exponent + (Traits::SignificandBits - 1) + Traits::ExponentBias;
+        if (Biased < 1 || Biased > Traits::MaxBiasedExponent)
             return false;
-        Value = std::bit_cast<double>((static_cast<std::uint64_t>(Biased) << 52) |
-                                      (Mantissa & ((std::uint64_t{1} << 52) - 1)));
+        Value = Traits::FromParts(Mantissa, Biased);
         return true;
     }
-    static double Power(int K)
+
+    static bool Slow(const char* Text, T& Value)
     {
-        static constexpr double P[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                       1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                       1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-        return P[K];
-    }
-    static bool Slow(const char* Text, double& Value)
-    {
-        const char* End = Text + std::strlen(Text);
-        const auto R = std::from_chars(Text, End, Value);
-        if (R.ec == std::errc() && R.ptr == End)
-            return true;
-        // Out of range: the C library tells overflow (infinite) from underflow.
-        char* Stop = nullptr;
-        Value = strtod_l(Text, &Stop, CLocale());
-        return Stop == End && std::isfinite(Value);
-    }
-};
-template <> struct TReadKind<Extended> {
-    // Exact in an Extended: every 64-bit integer and powers of ten up to 10^27.
-    static constexpr std::uint64_t MaxExactDigits = std::numeric_limits<std::uint64_t>::max();
-    static constexpr int MaxExactPower = 27;
-    static constexpr int Bits = 64;
-    // Mantissa * 2^Exponent when it is a normal Extended (x87 layout: the explicit integer bit,
-    // then sign and 15-bit exponent).
-    static bool Compose(std::uint64_t Mantissa, int Exponent, Extended& Value)
-    {
-        const int Biased = Exponent + 63 + 16383;
-        if (Biased < 1 || Biased > 32766)
-            return false;
-        const auto SignExp = static_cast<std::uint16_t>(Biased);
-        Value = 0;
-        std::memcpy(&Value, &Mantissa, sizeof Mantissa);
-        std::memcpy(reinterpret_cast<char*>(&Value) + 8, &SignExp, sizeof SignExp);
-        return true;
-    }
-    static Extended Power(int K)
-    {
-        static constexpr Extended P[] = {1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,
-                                         1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
-                                         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L,
-                                         1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-        return P[K];
-    }
-    static bool Slow(const char* Text, Extended& Value)
-    {
-        char* Stop = nullptr;
-        Value = strtold_l(Text, &Stop, CLocale());
-        return *Stop == 0 && std::isfinite(Value);
+        if constexpr (std::is_same_v<T, double>) {
+            const char* End = Text + std::strlen(Text);
+            const auto R = std::from_chars(Text, End, Value);
+            if (R.ec == std::errc() && R.ptr == End)
+                return true;
+            // Out of range: the C library tells overflow (infinite) from underflow.
+            char* Stop = nullptr;
+            Value = strtod_l(Text, &Stop, CLocale());
+            return Stop == End && std::isfinite(Value);
+        } else {
+            char* Stop = nullptr;
+            Value = strtold_l(Text, &Stop, CLocale());
+            return *Stop == 0 && std::isfinite(Value);
+        }
     }
 };
 
 // The pieces of a number text: sign, significant digits, a power of ten.
 struct TNumberText {
     bool Negative = false;
-    std::uint64_t Digits = 0;  // the first 19 significant digits
-    int DigitCount = 0;        // significant digits in Digits, when read one by one
-    bool Inexact = false;      // a non-zero digit beyond those 19
+    std::uint64_t Digits = 0; // the first 19 significant digits
+    int DigitCount = 0;       // significant digits in Digits, when read one by one
+    // The digits beyond those 19 against half a unit of the last: 0 none or all zero, 1 below
+    // half, 2 exactly half, 3 above.
+    std::uint8_t Tail = 0;
     std::int64_t Exponent = 0; // the value is Digits * 10^Exponent (when not Inexact)
+
+    bool Inexact() const { return Tail != 0; }
 };
 
 constexpr std::int64_t ExponentCap = 100000; // far beyond any Extended
 
 // Digits, at most one Separator, more digits, from Begin; returns where they end. The first 19
-// significant digits go into Digits, and Scale counts the digits after the separator that went
-// into Digits or were leading zeros. Leading zeros are not significant.
+// significant digits go into Digits and the others into Tail, and Scale counts the digits after
+// the separator that went into Digits or were leading zeros. Leading zeros are not significant.
 const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t Separator,
                                TNumberText& Out, std::int64_t& Scale)
 {
     bool Point = false;
+    bool Dropping = false; // past the 19 digits
     for (; P != End; ++P) {
         const char16_t C = *P;
         if (IsDigit(C)) {
@@ -206,8 +183,12 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
                 if (Point)
                     ++Scale;
             } else {
-                if (D != 0)
-                    Out.Inexact = true;
+                if (!Dropping) {
+                    Dropping = true;
+                    Out.Tail = D == 0 ? 0 : D < 5 ? 1 : D == 5 ? 2 : 3;
+                } else if (D != 0 && Out.Tail % 2 == 0) {
+                    ++Out.Tail; // zero or half, and a little more
+                }
                 if (!Point)
                     --Scale; // a dropped integer digit
             }
@@ -328,7 +309,7 @@ const char16_t* ScanManyDigits(const char16_t* P, const char16_t* End, char16_t 
         P = ScanManyDigits(Start, End, Separator.unicode(), Many, Scale);
         Out.Digits = Many.Digits;
         Out.DigitCount = Many.DigitCount;
-        Out.Inexact = Many.Inexact;
+        Out.Tail = Many.Tail;
     }
     std::int64_t Exp = 0;
     if (P != End && (*P == u'e' || *P == u'E')) {
@@ -473,18 +454,18 @@ template <typename T>
     T Result;
     std::uint64_t Mantissa;
     int Exponent;
-    if (Number.Digits == 0 && !Number.Inexact) {
+    if (Number.Digits == 0 && !Number.Inexact()) {
         Result = 0;
-    } else if (!Number.Inexact && Number.Digits <= Kind::MaxExactDigits &&
+    } else if (!Number.Inexact() && Number.Digits <= Kind::MaxExactInteger &&
                Number.Exponent >= -Kind::MaxExactPower && Number.Exponent <= Kind::MaxExactPower) {
         // One correctly rounded operation on exact operands.
         const T Digits = static_cast<T>(Number.Digits);
-        Result = Number.Exponent >= 0 ? Digits * Kind::Power(static_cast<int>(Number.Exponent))
-                                      : Digits / Kind::Power(static_cast<int>(-Number.Exponent));
-    } else if (!Number.Inexact && Number.Exponent >= std::numeric_limits<int>::min() &&
+        Result = Number.Exponent >= 0 ? Digits * Kind::ExactPowers[Number.Exponent]
+                                      : Digits / Kind::ExactPowers[-Number.Exponent];
+    } else if (!Number.Inexact() && Number.Exponent >= std::numeric_limits<int>::min() &&
                Number.Exponent <= std::numeric_limits<int>::max() &&
-               NearestBinary<Kind::Bits>(Number.Digits, static_cast<int>(Number.Exponent), Mantissa,
-                                         Exponent) &&
+               NearestBinary<Kind::SignificandBits>(
+                   Number.Digits, static_cast<int>(Number.Exponent), Mantissa, Exponent) &&
                Kind::Compose(Mantissa, Exponent, Result)) {
         // The rounding was certain and the value is normal.
     } else if (!Kind::Slow(AsciiNumber(S, Separator).data(), Result)) {
@@ -587,22 +568,24 @@ template <typename T>
     using Kind = TReadKind<T>;
     T Result;
     const auto Exponent = static_cast<int>(Number.Exponent);
-    if (Number.Digits <= Kind::MaxExactDigits && Exponent >= -Kind::MaxExactPower &&
+    if (Number.Digits <= Kind::MaxExactInteger && Exponent >= -Kind::MaxExactPower &&
         Exponent <= Kind::MaxExactPower) {
         // One correctly rounded operation on exact operands.
         const T Digits = static_cast<T>(Number.Digits);
-        Result = Exponent >= 0 ? Digits * Kind::Power(Exponent) : Digits / Kind::Power(-Exponent);
+        Result = Exponent >= 0 ? Digits * Kind::ExactPowers[Exponent]
+                               : Digits / Kind::ExactPowers[-Exponent];
     } else {
         std::uint64_t Mantissa;
         int BinaryExponent;
         bool Certain;
-        if constexpr (Kind::Bits == 53) {
+        if constexpr (Kind::SignificandBits == 53) {
             const auto I = static_cast<std::size_t>(Exponent + NearPower);
             Certain = Number.Digits != 0 && Exponent >= -NearPower && Exponent <= NearPower &&
                       NearestOfPower<53>(Number.Digits, NearPowers.Hi[I], NearPowers.Lo[I],
                                          NearPowers.Exp[I], Mantissa, BinaryExponent);
         } else {
-            Certain = NearestBinary<Kind::Bits>(Number.Digits, Exponent, Mantissa, BinaryExponent);
+            Certain = NearestBinary<Kind::SignificandBits>(Number.Digits, Exponent, Mantissa,
+                                                           BinaryExponent);
         }
         // Ties, subnormals and overflow go the general way.
         if (!Certain || !Kind::Compose(Mantissa, BinaryExponent, Result))
@@ -647,84 +630,38 @@ template <typename T>
 
 // ---- currency --------------------------------------------------------------------------------
 
-// The amount times 10^4, rounded half to even, within the Currency range.
+// The amount times 10^4, rounded half to even, within the Currency range. The syntax is the
+// float readers', read by the same scanner.
 bool ReadCurrency(QStringView S, QChar Separator, bool NegateAmount, std::int64_t& Scaled)
 {
-    // Scan the same syntax, keeping every significant digit this time.
-    qsizetype I = 0;
-    const qsizetype N = S.size();
-    while (I < N && S[I] == u' ')
-        ++I;
-    bool Negative = false;
-    if (I < N && (S[I] == u'+' || S[I] == u'-'))
-        Negative = S[I++] == u'-';
-    QVarLengthArray<std::uint8_t, 64> Digits; // significant digits
-    std::int64_t PointAt = 0;                 // digits of Digits before the decimal point
-    bool AnyDigit = false;
-    bool Point = false;
-    for (; I < N; ++I) {
-        const char16_t C = S[I].unicode();
-        if (IsDigit(C)) {
-            AnyDigit = true;
-            if (Digits.isEmpty() && C == u'0') {
-                if (Point)
-                    --PointAt;
-                continue;
-            }
-            Digits.append(static_cast<std::uint8_t>(C - u'0'));
-            if (!Point)
-                ++PointAt;
-        } else if (C == Separator.unicode() && !Point) {
-            Point = true;
-        } else {
-            break;
+    TNumberText Number;
+    if (!ScanNumber(S, Separator, Number))
+        return false;
+    const bool Negative = Number.Negative != NegateAmount;
+    const std::uint64_t Limit = MagnitudeLimit(Negative);
+    // The scaled amount is (Digits + the tail's fraction) * 10^Shift.
+    const std::int64_t Shift = Number.Exponent + 4;
+    std::uint64_t Magnitude = Number.Digits;
+    if (Number.Digits == 0) {
+        Magnitude = 0;
+    } else if (Shift >= 0) {
+        // Nineteen digits and a tail are at least 10^18: one place more is out of range.
+        for (std::int64_t K = 0; K < Shift; ++K) {
+            if (Magnitude > Limit / 10)
+                return false;
+            Magnitude *= 10;
         }
-    }
-    if (!AnyDigit)
-        return false;
-    std::int64_t Exp = 0;
-    if (I < N && (S[I] == u'e' || S[I] == u'E')) {
-        ++I;
-        bool ExpNegative = false;
-        if (I < N && (S[I] == u'+' || S[I] == u'-'))
-            ExpNegative = S[I++] == u'-';
-        bool AnyExpDigit = false;
-        for (; I < N && IsDigit(S[I].unicode()); ++I) {
-            AnyExpDigit = true;
-            if (Exp < ExponentCap)
-                Exp = Exp * 10 + (S[I].unicode() - u'0');
-        }
-        if (!AnyExpDigit)
-            return false;
-        if (ExpNegative)
-            Exp = -Exp;
-    }
-    while (I < N && S[I] == u' ')
-        ++I;
-    if (I != N)
-        return false;
-    if (NegateAmount)
-        Negative = !Negative;
-    // Digits of the scaled integer part: those before the point, moved by the exponent and by 4.
-    const std::int64_t IntegerDigits = Digits.isEmpty() ? 0 : PointAt + Exp + 4;
-    if (IntegerDigits > 19)
-        return false;
-    const std::uint64_t Limit = Negative ? std::uint64_t{1} << 63 : (std::uint64_t{1} << 63) - 1;
-    std::uint64_t Magnitude = 0;
-    for (std::int64_t K = 0; K < IntegerDigits; ++K) {
-        const unsigned D = K < Digits.size() ? Digits[static_cast<qsizetype>(K)] : 0;
-        if (Magnitude > (std::numeric_limits<std::uint64_t>::max() - D) / 10)
-            return false;
-        Magnitude = Magnitude * 10 + D;
-    }
-    // Round half to even on the digits that remain.
-    const std::int64_t First = std::max<std::int64_t>(IntegerDigits, 0);
-    if (IntegerDigits >= 0 && First < Digits.size()) {
-        const unsigned Next = Digits[static_cast<qsizetype>(First)];
-        bool Sticky = false;
-        for (qsizetype K = static_cast<qsizetype>(First) + 1; K < Digits.size() && !Sticky; ++K)
-            Sticky = Digits[K] != 0;
-        if (Next > 5 || (Next == 5 && (Sticky || (Magnitude & 1))))
+        if (Number.Tail > 2 || (Number.Tail == 2 && (Magnitude & 1)))
+            ++Magnitude;
+    } else if (Shift < -19) {
+        Magnitude = 0; // below a tenth
+    } else {
+        const std::uint64_t Unit = Pow10Table[static_cast<std::size_t>(-Shift)];
+        const std::uint64_t Rest = Number.Digits % Unit;
+        const std::uint64_t Half = Unit / 2;
+        Magnitude = Number.Digits / Unit;
+        // A tail only adds to Rest: at Half it tips the tie upwards.
+        if (Rest > Half || (Rest == Half && (Number.Inexact() || (Magnitude & 1))))
             ++Magnitude;
     }
     if (Magnitude > Limit)
@@ -733,11 +670,9 @@ bool ReadCurrency(QStringView S, QChar Separator, bool NegateAmount, std::int64_
     return true;
 }
 
-} // namespace
-
-// ---- integers --------------------------------------------------------------------------------
-
-bool TryTextToInt(const QString& S, std::int32_t& Value, const TFormatSettings& FS)
+// The integer readers' common way: the text cleaned and read as an Int64, then held to T's range;
+// beyond it Value is the nearest limit and the reading fails.
+template <typename T> bool TryInteger(const QString& S, T& Value, const TFormatSettings& FS)
 {
     Value = 0;
     try {
@@ -745,15 +680,17 @@ bool TryTextToInt(const QString& S, std::int32_t& Value, const TFormatSettings& 
         if (Text.IsEmpty())
             return false;
         const TIntRead R = ReadInt64(Text.View(), false);
-        if (R.Value > std::numeric_limits<std::int32_t>::max()) {
-            Value = std::numeric_limits<std::int32_t>::max();
-            return false;
+        if constexpr (sizeof(T) < sizeof(R.Value)) {
+            if (R.Value > std::numeric_limits<T>::max()) {
+                Value = std::numeric_limits<T>::max();
+                return false;
+            }
+            if (R.Value < std::numeric_limits<T>::min()) {
+                Value = std::numeric_limits<T>::min();
+                return false;
+            }
         }
-        if (R.Value < std::numeric_limits<std::int32_t>::min()) {
-            Value = std::numeric_limits<std::int32_t>::min();
-            return false;
-        }
-        Value = static_cast<std::int32_t>(R.Value);
+        Value = static_cast<T>(R.Value);
         return R.Ok;
     } catch (...) {
         Value = 0;
@@ -761,16 +698,45 @@ bool TryTextToInt(const QString& S, std::int32_t& Value, const TFormatSettings& 
     }
 }
 
+// The companions of a Try... reader: the value or zero, the value or Default, the value or null.
+template <typename T, bool (*Try)(const QString&, T&, const TFormatSettings&)> struct TReaderForms {
+    static T Plain(const QString& S, const TFormatSettings& FS)
+    {
+        T Value{};
+        Try(S, Value, FS);
+        return Value;
+    }
+    static T Or(const QString& S, T Default, const TFormatSettings& FS)
+    {
+        T Value{};
+        return Try(S, Value, FS) ? Value : Default;
+    }
+    static Nullable<T> OrNull(const QString& S, const TFormatSettings& FS)
+    {
+        T Value{};
+        if (Try(S, Value, FS))
+            return Value;
+        return {};
+    }
+};
+
+} // namespace
+
+// ---- integers --------------------------------------------------------------------------------
+
+bool TryTextToInt(const QString& S, std::int32_t& Value, const TFormatSettings& FS)
+{
+    return TryInteger(S, Value, FS);
+}
+
 bool TryTextToInt(const QString& S, std::int32_t& Value)
 {
-    return TryTextToInt(S, Value, FormatSettings);
+    return TryInteger(S, Value, FormatSettings);
 }
 
 std::int32_t TextToInt(const QString& S, const TFormatSettings& FS)
 {
-    std::int32_t Value = 0;
-    TryTextToInt(S, Value, FS);
-    return Value;
+    return TReaderForms<std::int32_t, TryTextToInt>::Plain(S, FS);
 }
 
 std::int32_t TextToInt(const QString& S)
@@ -780,53 +746,32 @@ std::int32_t TextToInt(const QString& S)
 
 std::int32_t TextToIntDef(const QString& S, std::int32_t Default, const TFormatSettings& FS)
 {
-    std::int32_t Value = 0;
-    return TryTextToInt(S, Value, FS) ? Value : Default;
+    return TReaderForms<std::int32_t, TryTextToInt>::Or(S, Default, FS);
 }
 
 Nullable<std::int32_t> TextToNInt(const QString& S, const TFormatSettings& FS)
 {
-    std::int32_t Value = 0;
-    if (TryTextToInt(S, Value, FS))
-        return Value;
-    return {};
+    return TReaderForms<std::int32_t, TryTextToInt>::OrNull(S, FS);
 }
 
 bool TryTextToInt64(const QString& S, std::int64_t& Value, const TFormatSettings& FS)
 {
-    Value = 0;
-    try {
-        const TCleanText Text = IntegerText(S, FS);
-        if (Text.IsEmpty())
-            return false;
-        const TIntRead R = ReadInt64(Text.View(), false);
-        Value = R.Value;
-        return R.Ok;
-    } catch (...) {
-        Value = 0;
-        return false;
-    }
+    return TryInteger(S, Value, FS);
 }
 
 std::int64_t TextToInt64(const QString& S, const TFormatSettings& FS)
 {
-    std::int64_t Value = 0;
-    TryTextToInt64(S, Value, FS);
-    return Value;
+    return TReaderForms<std::int64_t, TryTextToInt64>::Plain(S, FS);
 }
 
 std::int64_t TextToInt64Def(const QString& S, std::int64_t Default, const TFormatSettings& FS)
 {
-    std::int64_t Value = 0;
-    return TryTextToInt64(S, Value, FS) ? Value : Default;
+    return TReaderForms<std::int64_t, TryTextToInt64>::Or(S, Default, FS);
 }
 
 Nullable<std::int64_t> TextToNInt64(const QString& S, const TFormatSettings& FS)
 {
-    std::int64_t Value = 0;
-    if (TryTextToInt64(S, Value, FS))
-        return Value;
-    return {};
+    return TReaderForms<std::int64_t, TryTextToInt64>::OrNull(S, FS);
 }
 
 bool TryHexTextToLongWord(const QString& S, std::uint32_t& Value, const TFormatSettings& FS)
@@ -857,24 +802,18 @@ bool TryHexTextToLongWord(const QString& S, std::uint32_t& Value, const TFormatS
 
 std::uint32_t HexTextToLongWord(const QString& S, const TFormatSettings& FS)
 {
-    std::uint32_t Value = 0;
-    TryHexTextToLongWord(S, Value, FS);
-    return Value;
+    return TReaderForms<std::uint32_t, TryHexTextToLongWord>::Plain(S, FS);
 }
 
 std::uint32_t HexTextToLongWordDef(const QString& S, std::uint32_t Default,
                                    const TFormatSettings& FS)
 {
-    std::uint32_t Value = 0;
-    return TryHexTextToLongWord(S, Value, FS) ? Value : Default;
+    return TReaderForms<std::uint32_t, TryHexTextToLongWord>::Or(S, Default, FS);
 }
 
 Nullable<std::uint32_t> HexTextToNLongWord(const QString& S, const TFormatSettings& FS)
 {
-    std::uint32_t Value = 0;
-    if (TryHexTextToLongWord(S, Value, FS))
-        return Value;
-    return {};
+    return TReaderForms<std::uint32_t, TryHexTextToLongWord>::OrNull(S, FS);
 }
 
 // ---- floating point --------------------------------------------------------------------------
@@ -932,14 +871,12 @@ Extended TextToFloat(const QString& S)
 
 double TextToFloatDef(const QString& S, double Default, const TFormatSettings& FS)
 {
-    double Value = 0;
-    return TryFloat(S, Value, FS) ? Value : Default;
+    return TReaderForms<double, TryFloat<double>>::Or(S, Default, FS);
 }
 
 Extended TextToFloatDef(const QString& S, Extended Default, const TFormatSettings& FS)
 {
-    Extended Value = 0;
-    return TryFloat(S, Value, FS) ? Value : Default;
+    return TReaderForms<Extended, TryFloat<Extended>>::Or(S, Default, FS);
 }
 
 double TextToFloatDef(const QString& S, double Default)
@@ -954,10 +891,7 @@ Extended TextToFloatDef(const QString& S, Extended Default)
 
 template <ConversionFloat T> Nullable<T> TextToNFloat(const QString& S, const TFormatSettings& FS)
 {
-    T Value = 0;
-    if (TryFloat(S, Value, FS))
-        return Value;
-    return {};
+    return TReaderForms<T, TryFloat<T>>::OrNull(S, FS);
 }
 
 template Nullable<double> TextToNFloat<double>(const QString&, const TFormatSettings&);
@@ -986,21 +920,15 @@ bool TryTextToCurrency(const QString& S, Currency& Value, const TFormatSettings&
 
 Currency TextToCurrency(const QString& S, const TFormatSettings& FS)
 {
-    Currency Value;
-    TryTextToCurrency(S, Value, FS);
-    return Value;
+    return TReaderForms<Currency, TryTextToCurrency>::Plain(S, FS);
 }
 
 Currency TextToCurrencyDef(const QString& S, Currency Default, const TFormatSettings& FS)
 {
-    Currency Value;
-    return TryTextToCurrency(S, Value, FS) ? Value : Default;
+    return TReaderForms<Currency, TryTextToCurrency>::Or(S, Default, FS);
 }
 
 Nullable<Currency> TextToNCurrency(const QString& S, const TFormatSettings& FS)
 {
-    Currency Value;
-    if (TryTextToCurrency(S, Value, FS))
-        return Value;
-    return {};
+    return TReaderForms<Currency, TryTextToCurrency>::OrNull(S, FS);
 }

@@ -18,6 +18,7 @@
 
 #include "Qor.Platform.FormatSettings.h"
 
+#include <Qor.Math.Constants.h>
 #include <Qor.Nullable.h>
 #include <Qor.Platform.Types.h>
 
@@ -30,13 +31,18 @@
 
 // ---- Limits ----------------------------------------------------------------------------------
 
-// A Double whose magnitude is below this counts as zero.
-inline constexpr double DoubleZeroThreshold = 5e-250;
-// An Extended whose magnitude is below this counts as zero.
-inline constexpr Extended ExtendedZeroThreshold = 5e-3240L;
-// Most significant digits written in fixed notation.
-inline constexpr int DoubleSignificantDigits = 15;
-inline constexpr int ExtendedSignificantDigits = 18;
+// The floating-point types of the writers and readers: Double and Extended.
+template <typename T>
+concept ConversionFloat = std::same_as<T, double> || std::same_as<T, Extended>;
+
+// The zero thresholds and digit counts are the numeric routines' own (QorMath::TFloatTraits).
+// A Double whose magnitude is below this (5e-250) counts as zero.
+inline constexpr double DoubleZeroThreshold = QorMath::TFloatTraits<double>::ZeroTolerance;
+// An Extended whose magnitude is below this (5e-3240) counts as zero.
+inline constexpr Extended ExtendedZeroThreshold = QorMath::TFloatTraits<Extended>::ZeroTolerance;
+// Most significant digits written in fixed notation (15 and 18).
+inline constexpr int DoubleSignificantDigits = QorMath::TFloatTraits<double>::SignificantDigits;
+inline constexpr int ExtendedSignificantDigits = QorMath::TFloatTraits<Extended>::SignificantDigits;
 // More requested decimals than this give this many in fixed notation (zero excepted).
 inline constexpr int MaxFixedDecimals = 18;
 // Exponent notation writes Decimals + 1 significant digits, held to this range.
@@ -44,8 +50,8 @@ inline constexpr int MinExponentDigits = 2;
 inline constexpr int MaxExponentDigits = 18;
 // A Currency amount below this in magnitude (a Scaled value of 0) counts as zero.
 inline constexpr double CurrencyZeroThreshold = 0.0001;
-// FloatToUnitTexts refuses a factor below this.
-inline constexpr double MinUnitFactor = 5e-250;
+// FloatToUnitTexts refuses a factor below this: one that counts as zero.
+inline constexpr double MinUnitFactor = DoubleZeroThreshold;
 
 // ---- Text routines ---------------------------------------------------------------------------
 // To trim is to remove every character with a code from 0 to 32 at both ends.
@@ -128,49 +134,41 @@ QString LongWordToZeroPaddedHexText(std::uint32_t Value, std::int32_t Length,
 // MaxFixedDecimals of them for a value that is not zero. A value below the zero threshold of its
 // type is zero: it is blanked by BlankWhenZero, written "0.00..." with Decimals zeros (or "0"
 // when trimmed) and never signed. Otherwise the sign comes from the value itself, so -0.001 with
-// 2 decimals gives "-0.00". Infinity and NaN are written "INF" and "NAN".
+// 2 decimals gives "-0.00". Infinity and NaN are written "INF" and "NAN". Each writer is given
+// for Double and Extended (ConversionFloat).
 
 // Fixed notation: 1234567.891 with 2 decimals gives "1234567.89"; -1234.5 with
 // BracketsForNegative gives "(1234.50)"; 2.5 with 4 decimals and TrimTrailingZeroes gives "2.5".
 // A magnitude that reaches 10^15 (Double) or 10^18 (Extended) after rounding is written by
 // FloatToSciText with the same options, without brackets: 1e15 with 4 decimals gives
 // "1.0000E+15".
-QString FloatToFixedText(double Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                         bool BlankWhenZero, bool BracketsForNegative, bool ShowPlusSign,
-                         bool TrimTrailingZeroes);
-QString FloatToFixedText(Extended Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                         bool BlankWhenZero, bool BracketsForNegative, bool ShowPlusSign,
-                         bool TrimTrailingZeroes);
-QString FloatToFixedText(double Value, std::uint8_t Decimals, bool BlankWhenZero,
-                         bool BracketsForNegative, bool ShowPlusSign, bool TrimTrailingZeroes);
-QString FloatToFixedText(Extended Value, std::uint8_t Decimals, bool BlankWhenZero,
-                         bool BracketsForNegative, bool ShowPlusSign, bool TrimTrailingZeroes);
+template <ConversionFloat T> QString FloatToFixedText(T Value, std::uint8_t Decimals,
+                                                      const TFormatSettings& FS, bool BlankWhenZero,
+                                                      bool BracketsForNegative, bool ShowPlusSign,
+                                                      bool TrimTrailingZeroes);
+template <ConversionFloat T> QString FloatToFixedText(T Value, std::uint8_t Decimals,
+                                                      bool BlankWhenZero, bool BracketsForNegative,
+                                                      bool ShowPlusSign, bool TrimTrailingZeroes);
 
 // FloatToFixedText with the integer part grouped by GroupDigits: 1234567.891 with 2 decimals
 // gives "1,234,567.89", with Lakh "12,34,567.89". Exponent notation is not grouped.
-QString FloatToGroupedText(double Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                           bool BlankWhenZero, bool Lakh, bool BracketsForNegative,
-                           bool ShowPlusSign, bool TrimTrailingZeroes);
-QString FloatToGroupedText(Extended Value, std::uint8_t Decimals, const TFormatSettings& FS,
+template <ConversionFloat T>
+QString FloatToGroupedText(T Value, std::uint8_t Decimals, const TFormatSettings& FS,
                            bool BlankWhenZero, bool Lakh, bool BracketsForNegative,
                            bool ShowPlusSign, bool TrimTrailingZeroes);
 
 // FloatToFixedText right-aligned in Length with spaces, or cut to its first Length characters.
 // Length <= 0 gives an empty text; a blanked zero gives Length spaces.
-QString FloatToPaddedText(double Value, std::int32_t Length, std::uint8_t Decimals,
-                          const TFormatSettings& FS, bool BracketsForNegative, bool ShowPlusSign,
-                          bool TrimTrailingZeroes, bool BlankWhenZero);
-QString FloatToPaddedText(Extended Value, std::int32_t Length, std::uint8_t Decimals,
+template <ConversionFloat T>
+QString FloatToPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
                           const TFormatSettings& FS, bool BracketsForNegative, bool ShowPlusSign,
                           bool TrimTrailingZeroes, bool BlankWhenZero);
 
 // FloatToFixedText with zeros between its first "-", "+" or "(" and the rest up to Length:
 // -1.5 with 2 decimals, brackets and Length 8 gives "(001.50)". Length <= 0 gives an empty text;
 // a blanked zero gives Length spaces, an unblanked one "000.00"-like text of Length characters.
-QString FloatToZeroPaddedText(double Value, std::int32_t Length, std::uint8_t Decimals,
-                              const TFormatSettings& FS, bool BracketsForNegative,
-                              bool ShowPlusSign, bool TrimTrailingZeroes, bool BlankWhenZero);
-QString FloatToZeroPaddedText(Extended Value, std::int32_t Length, std::uint8_t Decimals,
+template <ConversionFloat T>
+QString FloatToZeroPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
                               const TFormatSettings& FS, bool BracketsForNegative,
                               bool ShowPlusSign, bool TrimTrailingZeroes, bool BlankWhenZero);
 QString FloatToZeroPaddedText(double Value, std::int32_t Length, std::uint8_t Decimals,
@@ -181,10 +179,9 @@ QString FloatToZeroPaddedText(double Value, std::int32_t Length, std::uint8_t De
 // "1.2345E+3", with 0 decimals "1.2E+3" (never trimmed); 1e-7 with 4 decimals "1.0000E-7";
 // zero "0.0000E+0". TrimTrailingZeroes trims the part before "E": "1.2300E-7" gives "1.23E-7".
 // Negative values get "-", never brackets.
-QString FloatToSciText(double Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                       bool BlankWhenZero, bool ShowPlusSign, bool TrimTrailingZeroes);
-QString FloatToSciText(Extended Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                       bool BlankWhenZero, bool ShowPlusSign, bool TrimTrailingZeroes);
+template <ConversionFloat T> QString FloatToSciText(T Value, std::uint8_t Decimals,
+                                                    const TFormatSettings& FS, bool BlankWhenZero,
+                                                    bool ShowPlusSign, bool TrimTrailingZeroes);
 
 // Splits |Value| into whole units and smaller units, Factor sub-units to the unit of the level
 // above: with Factor 60, 2.5 gives "2" and "30"; 1.99999 with 0 decimals gives "2" and "0" (the
@@ -272,9 +269,6 @@ bool TryTextToFloat(const QString& S, Extended& Value);
 // Extended range, so that TryTextToFloat fails on it as on a text that is no number: true for
 // "1E5000" and "(1E99999)", false for "1E-5000" (which reads as 0), "abc" and "12".
 bool IsFloatTextOutOfRange(const QString& S, const TFormatSettings& FS);
-
-template <typename T>
-concept ConversionFloat = std::same_as<T, double> || std::same_as<T, Extended>;
 
 // The value, 0 on failure: TextToFloat(S, FS) is Extended, TextToFloat<double>(S, FS) Double.
 template <ConversionFloat T = Extended> T TextToFloat(const QString& S, const TFormatSettings& FS);

@@ -1,26 +1,14 @@
 #include "Qor.Formatters.Numeric.h"
 
 #include "Qor.Formatters.Conversion.h"
+#include "Qor.Math.Constants.h"
 #include "Qor.Math.Routines.h"
 
 #include <cmath>
 
 namespace {
-constexpr double DoubleTolerance = 1e-13;
-constexpr Extended ExtendedTolerance = 1e-17L;
-constexpr double DoubleZero = 5e-250;
-constexpr Extended ExtendedZero = 5e-3240L;
-
-// Per-type constants of the notation choice.
-template <typename T> struct FloatTraits;
-template <> struct FloatTraits<double> {
-    static constexpr Extended Tolerance = DoubleTolerance;
-    static constexpr Extended Zero = DoubleZero;
-};
-template <> struct FloatTraits<Extended> {
-    static constexpr Extended Tolerance = ExtendedTolerance;
-    static constexpr Extended Zero = ExtendedZero;
-};
+// The limits of the notation choice are compared in double precision.
+constexpr double DoubleTolerance = QorMath::TFloatTraits<double>::RelativeTolerance;
 
 // The provider an integer section installs on its integer formatter. A type of its own, so that
 // the section can tell it from handlers set by others.
@@ -200,8 +188,9 @@ void TQorFloatFormatter::SetLimit(double& Field, double Value)
 template <typename T> bool TQorFloatFormatter::OutsideSciRange(T Value) const
 {
     const Extended Magnitude = std::fabs(static_cast<Extended>(Value));
-    const Extended Eps = FloatTraits<T>::Tolerance;
-    return Magnitude >= FloatTraits<T>::Zero &&
+    using Traits = QorMath::TFloatTraits<T>;
+    const Extended Eps = Traits::RelativeTolerance;
+    return Magnitude >= Traits::ZeroTolerance &&
            (DefinitelyGreater(Magnitude, FSciMax, Eps) || DefinitelyLess(Magnitude, FSciMin, Eps));
 }
 

@@ -12,6 +12,7 @@
 #include "Qor.Resources.Math.h"
 
 #include <cmath>
+#include <functional>
 
 namespace QorMath {
 
@@ -21,93 +22,68 @@ namespace QorMath {
     throw EMathError(GetMathText(Id));
 }
 
-template <typename T> T CheckedAdd(T A, T B)
+// Operation applied to the laundered Operands, its faults checked.
+template <typename F, typename... T> auto CheckedCall(F Operation, T... Operands)
 {
     return CheckedFloat([&] {
-        FloatBarrier(A);
-        FloatBarrier(B);
-        return A + B;
+        (FloatBarrier(Operands), ...);
+        return Operation(Operands...);
     });
+}
+
+template <typename T> T CheckedAdd(T A, T B)
+{
+    return CheckedCall(std::plus<T>(), A, B);
 }
 
 template <typename T> T CheckedSub(T A, T B)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(A);
-        FloatBarrier(B);
-        return A - B;
-    });
+    return CheckedCall(std::minus<T>(), A, B);
 }
 
 template <typename T> T CheckedMul(T A, T B)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(A);
-        FloatBarrier(B);
-        return A * B;
-    });
+    return CheckedCall(std::multiplies<T>(), A, B);
 }
 
 template <typename T> T CheckedDiv(T A, T B)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(A);
-        FloatBarrier(B);
-        return A / B;
-    });
+    return CheckedCall(std::divides<T>(), A, B);
 }
 
 // e raised to X: overflows beyond about 11356.5.
 inline Extended CheckedExp(Extended X)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(X);
-        return std::exp(X);
-    });
+    return CheckedCall([](Extended V) { return std::exp(V); }, X);
 }
 
 // Natural logarithm: 0 is a division by zero, a negative value an invalid operation.
 inline Extended CheckedLn(Extended X)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(X);
-        return std::log(X);
-    });
+    return CheckedCall([](Extended V) { return std::log(V); }, X);
 }
 
 // Sine and cosine: an infinite argument is an invalid operation.
 inline Extended CheckedSin(Extended X)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(X);
-        return std::sin(X);
-    });
+    return CheckedCall([](Extended V) { return std::sin(V); }, X);
 }
 
 inline Extended CheckedCos(Extended X)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(X);
-        return std::cos(X);
-    });
+    return CheckedCall([](Extended V) { return std::cos(V); }, X);
 }
 
 // Square root: a negative value is an invalid operation.
 inline Extended CheckedSqrt(Extended X)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(X);
-        return std::sqrt(X);
-    });
+    return CheckedCall([](Extended V) { return std::sqrt(V); }, X);
 }
 
 // X rounded to double precision: beyond the double range it is an overflow.
 inline double RoundToDouble(Extended X)
 {
-    return CheckedFloat([&] {
-        FloatBarrier(X);
-        return static_cast<double>(X);
-    });
+    return CheckedCall([](Extended V) { return static_cast<double>(V); }, X);
 }
 
 } // namespace QorMath

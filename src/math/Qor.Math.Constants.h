@@ -1,4 +1,5 @@
-// Constants of the numeric routines.
+// Constants of the numeric routines, and the one record of what each floating-point type
+// brings (TFloatTraits) that the routines, the writers and the readers consult.
 //
 // The Extended constants are given by their exact bits (sign and exponent, 64-bit significand
 // with the explicit integer bit) rather than by decimal literals, so that every build holds the
@@ -8,8 +9,10 @@
 
 #include "Qor.Platform.Types.h"
 
+#include <array>
 #include <bit>
 #include <cstdint>
+#include <cstring>
 
 namespace QorMath {
 
@@ -59,5 +62,86 @@ inline constexpr Extended Ln2 = ExtendedFromBits(0x3FFE, 0xB17217F7D1CF79AC);
 // Bounds of a 32-bit Integer, for exponents that go to the integer power routines.
 inline constexpr Extended IntegerLow = -2147483648.0L;
 inline constexpr Extended IntegerHigh = 2147483647.0L;
+
+// 10^0 .. 10^(N - 1), exact as long as 10^(N - 1) fits an integer T, or 5^(N - 1) the significand
+// of a floating-point T.
+template <typename T, int N> constexpr std::array<T, N> ExactPowersOfTen()
+{
+    std::array<T, N> P{};
+    P[0] = 1;
+    for (int K = 1; K < N; ++K)
+        P[K] = P[K - 1] * 10;
+    return P;
+}
+
+// What the routines, the writers and the readers choose per floating-point type: its
+// tolerances, how many digits it shows, and its binary layout. Only Double and Extended have one.
+template <typename T> struct TFloatTraits;
+
+template <> struct TFloatTraits<double> {
+    static constexpr double ZeroTolerance = ZeroToleranceDouble;
+    static constexpr double RelativeTolerance = RelativeToleranceDouble;
+    // Against an exact zero, a magnitude below 10^ToleranceExponent is equal to it.
+    static constexpr int ToleranceExponent = -13;
+    // Most significant digits written in fixed notation.
+    static constexpr int SignificantDigits = 15;
+    // IEEE binary64: 52 stored fraction bits below an implicit integer bit, exponent bias 1023.
+    static constexpr int SignificandBits = 53;
+    static constexpr int ExponentBias = 1023;
+    static constexpr int MaxBiasedExponent = 2046; // of a finite value; 0 is subnormal
+    // Integers up to 2^53 and the powers of ten in ExactPowers hold exactly.
+    static constexpr std::uint64_t MaxExactInteger = std::uint64_t{1} << 53;
+    static constexpr std::array<double, 23> ExactPowers = ExactPowersOfTen<double, 23>();
+
+    // Mantissa * 2^(BiasedExponent - ExponentBias - 52) for a normal value: the top bit of
+    // Mantissa is the implicit one.
+    static double FromParts(std::uint64_t Mantissa, int BiasedExponent)
+    {
+        return std::bit_cast<double>((static_cast<std::uint64_t>(BiasedExponent) << 52) |
+                                     (Mantissa & ((std::uint64_t{1} << 52) - 1)));
+    }
+    // The significand with the integer bit (absent in a subnormal value) and the biased exponent,
+    // 1 for a subnormal value so that both scale alike.
+    static void ToParts(double Value, std::uint64_t& Significand, int& BiasedExponent)
+    {
+        const auto Bits = std::bit_cast<std::uint64_t>(Value);
+        const int Biased = static_cast<int>((Bits >> 52) & 0x7FF);
+        Significand = Bits & ((std::uint64_t{1} << 52) - 1);
+        BiasedExponent = 1;
+        if (Biased != 0) {
+            Significand |= std::uint64_t{1} << 52;
+            BiasedExponent = Biased;
+        }
+    }
+};
+
+template <> struct TFloatTraits<Extended> {
+    static constexpr Extended ZeroTolerance = QorMath::ZeroTolerance;
+    static constexpr Extended RelativeTolerance = QorMath::RelativeTolerance;
+    static constexpr int ToleranceExponent = -17;
+    static constexpr int SignificantDigits = 18;
+    // x87: a 64-bit significand with an explicit integer bit, exponent bias 16383.
+    static constexpr int SignificandBits = 64;
+    static constexpr int ExponentBias = 16383;
+    static constexpr int MaxBiasedExponent = 32766;
+    // Every 64-bit integer and the powers of ten up to 10^27 hold exactly.
+    static constexpr std::uint64_t MaxExactInteger = ~std::uint64_t{0};
+    static constexpr std::array<Extended, 28> ExactPowers = ExactPowersOfTen<Extended, 28>();
+
+    // Mantissa * 2^(BiasedExponent - ExponentBias - 63), positive.
+    static Extended FromParts(std::uint64_t Mantissa, int BiasedExponent)
+    {
+        return ExtendedFromBits(static_cast<std::uint16_t>(BiasedExponent), Mantissa);
+    }
+    static void ToParts(Extended Value, std::uint64_t& Significand, int& BiasedExponent)
+    {
+        // Copied, not bit_cast: the six bytes above the value are padding.
+        std::uint16_t SignExponent;
+        std::memcpy(&Significand, &Value, sizeof Significand);
+        std::memcpy(&SignExponent, reinterpret_cast<const char*>(&Value) + 8, sizeof SignExponent);
+        const int Biased = SignExponent & 0x7FFF;
+        BiasedExponent = Biased == 0 ? 1 : Biased;
+    }
+};
 
 } // namespace QorMath

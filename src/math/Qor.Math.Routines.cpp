@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <type_traits>
 
 using namespace QorMath;
 
@@ -25,14 +26,14 @@ template <typename T> T ToleranceOf(T A, T B, T Eps)
     return CheckedMul(std::min(std::fabs(A), std::fabs(B)), std::fabs(Eps));
 }
 
-// LogLimit is the decimal exponent below which a value equals an exact zero.
-template <typename T> bool NearlyEqualOf(T A, T B, T Eps, T LnTen, T LogLimit)
+// Against an exact zero the other value must lie below 10^ToleranceExponent of its type.
+template <typename T> bool NearlyEqualOf(T A, T B, T Eps, T LnTen)
 {
     if (A == 0 && B == 0)
         return true;
     if (A == 0 || B == 0) {
         const T Other = (A == 0) ? B : A;
-        return std::log(std::fabs(Other)) / LnTen < LogLimit;
+        return std::log(std::fabs(Other)) / LnTen < TFloatTraits<T>::ToleranceExponent;
     }
     return std::fabs(CheckedSub(A, B)) <= ToleranceOf(A, B, Eps);
 }
@@ -96,6 +97,67 @@ template <typename T> bool IsIntegerExponent(T Exponent, T Eps)
            Exponent <= IntegerHigh;
 }
 
+// An Extended result in T: rounded to a Double, which reports leaving its range as an overflow.
+template <typename T> T InPrecision(Extended X)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return RoundToDouble(X);
+    else
+        return X;
+}
+
+// A product in T, checked. A Double product is formed in Extended: only its rounding can overflow.
+template <typename T> T ProductOf(T A, T B)
+{
+    if constexpr (std::is_same_v<T, double>)
+        return RoundToDouble(static_cast<Extended>(A) * B);
+    else
+        return CheckedMul(A, B);
+}
+
+// Whether Base counts as zero, so that its power is 0; zero to a negative power is an error.
+template <typename T> bool IsZeroBase(T Base, bool NegativeExponent)
+{
+    if (!(std::fabs(Base) < TFloatTraits<T>::ZeroTolerance))
+        return false;
+    if (NegativeExponent)
+        RaiseMathError(emtZeroToNegPower);
+    return true;
+}
+
+template <typename T> T IntegerPowerOf(T X, std::int32_t N)
+{
+    using Traits = TFloatTraits<T>;
+    if (N == 0)
+        return 1;
+    if (IsZeroBase(X, N < 0))
+        return 0;
+    if (NearlyEqualIn(X, 1, Traits::RelativeTolerance))
+        return 1;
+    if (NearlyEqualIn(X, -1, Traits::RelativeTolerance))
+        return N % 2 != 0 ? -1 : 1;
+    const T Result = PowerBySquaring(X, N, ProductOf<T>);
+    return N < 0 ? InPrecision<T>(CheckedDiv<Extended>(1, Result)) : Result;
+}
+
+template <typename T> T PowerOf(T Base, T Exponent)
+{
+    using Traits = TFloatTraits<T>;
+    if (std::fabs(Exponent) < Traits::ZeroTolerance)
+        return 1;
+    if (IsZeroBase(Base, Exponent < 0))
+        return 0;
+    if (NearlyEqualIn(Base, 1, Traits::RelativeTolerance))
+        return 1;
+    if (IsIntegerExponent(Exponent, Traits::RelativeTolerance))
+        return IntegerPowerOf(Base, static_cast<std::int32_t>(std::nearbyint(Exponent)));
+    // Computed in Extended for both types.
+    if (Base > 0)
+        return InPrecision<T>(
+            CheckedExp(CheckedMul<Extended>(Exponent, CheckedLn(static_cast<Extended>(Base)))));
+    RaiseMathError(emtInvalidXtoY);
+}
+
 } // namespace
 
 Extended ToleranceFor(Extended A, Extended B, Extended Eps)
@@ -110,12 +172,12 @@ double ToleranceForDouble(double A, double B, double Eps)
 
 bool NearlyEqual(Extended A, Extended B, Extended Eps)
 {
-    return NearlyEqualOf<Extended>(A, B, Eps, Ln10, -17);
+    return NearlyEqualOf<Extended>(A, B, Eps, Ln10);
 }
 
 bool NearlyEqualDouble(double A, double B, double Eps)
 {
-    return NearlyEqualOf<double>(A, B, Eps, std::numbers::ln10, -13);
+    return NearlyEqualOf<double>(A, B, Eps, std::numbers::ln10);
 }
 
 bool DefinitelyGreater(Extended A, Extended B, Extended Eps)
@@ -160,78 +222,22 @@ std::int64_t TolerantCeiling(Extended X)
 
 Extended RaiseToInteger(Extended X, std::int32_t N)
 {
-    if (N == 0)
-        return 1;
-    if (std::fabs(X) < ZeroTolerance) {
-        if (N < 0)
-            RaiseMathError(emtZeroToNegPower);
-        return 0;
-    }
-    if (NearlyEqual(X, 1, RelativeTolerance))
-        return 1;
-    if (NearlyEqual(X, -1, RelativeTolerance))
-        return N % 2 != 0 ? -1 : 1;
-    const Extended Result = PowerBySquaring(X, N, CheckedMul<Extended>);
-    return N < 0 ? CheckedDiv<Extended>(1, Result) : Result;
+    return IntegerPowerOf(X, N);
 }
 
 double RaiseToIntegerDouble(double X, std::int32_t N)
 {
-    if (N == 0)
-        return 1;
-    if (std::fabs(X) < ZeroToleranceDouble) {
-        if (N < 0)
-            RaiseMathError(emtZeroToNegPower);
-        return 0;
-    }
-    if (NearlyEqualDouble(X, 1, RelativeToleranceDouble))
-        return 1;
-    if (NearlyEqualDouble(X, -1, RelativeToleranceDouble))
-        return N % 2 != 0 ? -1 : 1;
-    // The product is formed in Extended and stored in double: leaving the double range there is
-    // an overflow.
-    const auto Multiply = [](double A, double B) {
-        return RoundToDouble(static_cast<Extended>(A) * B);
-    };
-    const double Result = PowerBySquaring(X, N, Multiply);
-    return N < 0 ? RoundToDouble(CheckedDiv<Extended>(1, Result)) : Result;
+    return IntegerPowerOf(X, N);
 }
 
 Extended RaiseToPower(Extended Base, Extended Exponent)
 {
-    if (std::fabs(Exponent) < ZeroTolerance)
-        return 1;
-    if (std::fabs(Base) < ZeroTolerance) {
-        if (Exponent < 0)
-            RaiseMathError(emtZeroToNegPower);
-        return 0;
-    }
-    if (NearlyEqual(Base, 1, RelativeTolerance))
-        return 1;
-    if (IsIntegerExponent(Exponent, RelativeTolerance))
-        return RaiseToInteger(Base, static_cast<std::int32_t>(std::nearbyint(Exponent)));
-    if (Base > 0)
-        return CheckedExp(CheckedMul(Exponent, CheckedLn(Base)));
-    RaiseMathError(emtInvalidXtoY);
+    return PowerOf(Base, Exponent);
 }
 
 double RaiseToPowerDouble(double Base, double Exponent)
 {
-    if (std::fabs(Exponent) < ZeroToleranceDouble)
-        return 1;
-    if (std::fabs(Base) < ZeroToleranceDouble) {
-        if (Exponent < 0)
-            RaiseMathError(emtZeroToNegPower);
-        return 0;
-    }
-    if (NearlyEqualDouble(Base, 1, RelativeToleranceDouble))
-        return 1;
-    if (IsIntegerExponent(Exponent, RelativeToleranceDouble))
-        return RaiseToIntegerDouble(Base, static_cast<std::int32_t>(std::nearbyint(Exponent)));
-    if (Base > 0)
-        return RoundToDouble(
-            CheckedExp(CheckedMul<Extended>(Exponent, CheckedLn(static_cast<Extended>(Base)))));
-    RaiseMathError(emtInvalidXtoY);
+    return PowerOf(Base, Exponent);
 }
 
 Extended TwoRaisedTo(Extended X)

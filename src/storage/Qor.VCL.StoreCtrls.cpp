@@ -24,7 +24,7 @@ template <typename T> QString StoredFloatText(T Value, std::uint8_t DP, const TF
     T Back = 0;
     if (TryTextToFloat(Text, Back, FS))
         return Text;
-    Text = FloatToSciText(Value, 17, FS, false, false, false);
+    Text = FloatToSciText(Value, MaxExponentDigits - 1, FS, false, false, false);
     if (TryTextToFloat(Text, Back, FS))
         return Text;
     // Rounded away from zero, the digits stand above the value: one less in the last of them

@@ -2,6 +2,7 @@
 // bracket, loading, hand-over of the format settings and destruction.
 #include <Qor.Formatters.Components.h>
 
+#include "ChangeCounter.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
 
@@ -20,13 +21,6 @@ public:
 
 private:
     QStringList& FLog;
-};
-
-// An object registered with a formatter directly, as the engine is with the float formatter.
-class Displayer : public TQorBaseClass {
-public:
-    void NotifierChanged(TQorBaseClass*) override { ++Changes; }
-    int Changes = 0;
 };
 
 class FormatterComponent : public testing::Test {
@@ -126,7 +120,7 @@ TEST_F(FormatterComponent, LoadingIsSilentUntilLoaded)
 
 TEST_F(FormatterComponent, DirectFormatterChangesReachOnlyItsRegistrants)
 {
-    Displayer Engine;
+    ChangeCounter Engine;
     F.FloatFormatter()->RegisterForNotification(&Engine);
     F.FloatFormatter()->SetTrimTrailingZeroes(true);
     EXPECT_EQ(Engine.Changes, 1);

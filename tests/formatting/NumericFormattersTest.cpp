@@ -3,6 +3,7 @@
 #include <Qor.Formatters.Numeric.h>
 #include <Qor.Platform.Exceptions.h>
 
+#include "ChangeCounter.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
 
@@ -12,13 +13,6 @@
 
 namespace {
 
-// Counts the change notices a formatter sends.
-class Listener : public TQorBaseClass {
-public:
-    void NotifierChanged(TQorBaseClass*) override { ++Changes; }
-    int Changes = 0;
-};
-
 class Formatters : public testing::Test {
 protected:
     KnownRegionalSettings Regional;
@@ -27,7 +21,7 @@ protected:
 TEST_F(Formatters, ThousandsAndLakhAreCoupledWithOneNoticeEach)
 {
     TQorIntegerFormatter F;
-    Listener L;
+    ChangeCounter L;
     F.RegisterForNotification(&L);
 
     F.SetLakhFormatting(true);
@@ -117,7 +111,7 @@ TEST_F(Formatters, SciStrAndBrackets)
 TEST_F(Formatters, SciLimitsStoreMagnitudesAndIgnoreTinyChanges)
 {
     TQorFloatFormatter F;
-    Listener L;
+    ChangeCounter L;
     F.RegisterForNotification(&L);
     F.SetSciMax(-5);
     EXPECT_EQ(F.SciMax(), 5);

@@ -1,6 +1,7 @@
 // The readers: the shared clean-up, the grammar of each reader, and what every form gives on
 // failure (0, the clamped value, the value read before the error, the default, null).
 #include "ConversionTestSupport.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
@@ -319,8 +320,7 @@ TEST(FloatReaders, SettingsSeparators)
     TFormatSettings Spaced = UsSettings();
     Spaced.ThousandSeparator = u' ';
     EXPECT_EQ(TextToFloat(Q(u"1 234 567.25"), Spaced), 1234567.25L);
-    const TFormatSettings Saved = FormatSettings;
-    FormatSettings = DE;
+    const RegionalSettingsScope German(DE);
     double D = 0;
     Extended X = 0;
     const bool OkD = TryTextToFloat(Q(u"2,5"), D);
@@ -328,7 +328,6 @@ TEST(FloatReaders, SettingsSeparators)
     const Extended Plain = TextToFloat(Q(u"1.000,25"));
     const double DefD = TextToFloatDef(Q(u"x"), 3.0);
     const Extended DefX = TextToFloatDef(Q(u"7,5"), 3.0L);
-    FormatSettings = Saved;
     EXPECT_TRUE(OkD);
     EXPECT_EQ(D, 2.5);
     EXPECT_TRUE(OkX);
@@ -407,12 +406,10 @@ TEST(IntegerReaders, EveryFormOnTheCases)
 
 TEST(IntegerReaders, ProcessWideForms)
 {
-    const TFormatSettings Saved = FormatSettings;
-    FormatSettings = GermanSettings();
+    const RegionalSettingsScope German(GermanSettings());
     std::int32_t V = 0;
     const bool Ok = TryTextToInt(Q(u"1.234"), V);
     const std::int32_t Plain = TextToInt(Q(u"-2.000"));
-    FormatSettings = Saved;
     EXPECT_TRUE(Ok);
     EXPECT_EQ(V, 1234);
     EXPECT_EQ(Plain, -2000);
@@ -490,6 +487,18 @@ TEST(CurrencyReaders, EveryFormOnTheCases)
         {u"5.", true, 50000},
         {u"0", true, 0},
         {u"00000000000000000000000001.5", true, 15000},
+        // More than nineteen significant digits: the rounding still sees every one.
+        {u"123456789012345.67894", true, 1234567890123456789},
+        {u"123456789012345.67895", true, 1234567890123456790}, // half to even: up
+        {u"123456789012345.67885", true, 1234567890123456788}, // half to even: down
+        {u"123456789012345.678850000000001", true, 1234567890123456789},
+        {u"123456789012345.678950000000000", true, 1234567890123456790},
+        {u"1234567890123456789012e-7", true, 1234567890123456789},
+        {u"0.000050000000000000000000001", true, 1},
+        {u"0.00005000000000000000000000", true, 0},
+        {u"0.0000000000000000000000000000000000000000000001", true, 0},
+        {u"1e-100000000", true, 0},
+        {u"0.0000000001e100000000", false, 0},
     };
     const TFormatSettings FS = UsSettings();
     for (const TCurrencyRead& C : Cases) {

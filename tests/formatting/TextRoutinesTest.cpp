@@ -1,5 +1,6 @@
 // The text clean-up routines and the grouping of digits and number texts.
 #include "ConversionTestSupport.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
@@ -98,11 +99,9 @@ TEST(TextRoutines, GroupNumberText)
 
 TEST(TextRoutines, ProcessWideFormsReadFormatSettings)
 {
-    const TFormatSettings Saved = FormatSettings;
-    FormatSettings = GermanSettings();
+    const RegionalSettingsScope German(GermanSettings());
     const QString Grouped = GroupDigits(Q(u"1234567"), false);
     const QString Number = GroupNumberText(Q(u"1234,5"), false);
-    FormatSettings = Saved;
     EXPECT_EQ(Grouped, Q(u"1.234.567"));
     EXPECT_EQ(Number, Q(u"1.234,5"));
 }
