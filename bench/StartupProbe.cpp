@@ -2,10 +2,10 @@
 // resident memory they hold then, on the X display of DISPLAY (a private Xvfb without a window
 // manager, where a program maps its window itself).
 //
-//   startup_probe <runs> <program> <baseline program>
+//   startup_probe <runs> <baseline program> <program>...
 //
-// The two programs run alternately, each run killed once measured; prints the medians and the
-// ratios program / baseline.
+// The programs run in turn, each run killed once measured; prints the medians and each program's
+// ratios to the baseline.
 #include <xcb/xcb.h>
 
 #include <algorithm>
@@ -85,8 +85,8 @@ template <typename T> T Median(std::vector<T> Values)
 
 int main(int argc, char* argv[])
 {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: %s <runs> <program> <baseline program>\n", argv[0]);
+    if (argc < 4) {
+        std::fprintf(stderr, "usage: %s <runs> <baseline program> <program>...\n", argv[0]);
         return 2;
     }
     const int Runs = std::max(1, std::atoi(argv[1]));
@@ -100,23 +100,23 @@ int main(int argc, char* argv[])
     xcb_change_window_attributes(Connection, Screen->root, XCB_CW_EVENT_MASK, &Mask);
     xcb_flush(Connection);
 
-    std::vector<Sample> Program, Baseline;
+    // Programs[0] is the baseline; the programs take turns so that a change of the machine's load
+    // falls on all of them alike.
+    const std::vector<const char*> Programs(argv + 2, argv + argc);
+    std::vector<std::vector<Sample>> Samples(Programs.size());
     // One unmeasured run each fills the file cache.
     Sample Warm;
-    Measure(Connection, argv[2], Warm);
-    Measure(Connection, argv[3], Warm);
+    for (const char* Program : Programs)
+        Measure(Connection, Program, Warm);
     for (int Run = 0; Run < Runs; ++Run) {
-        Sample S;
-        if (!Measure(Connection, argv[2], S)) {
-            std::fprintf(stderr, "%s showed no window\n", argv[2]);
-            return 1;
+        for (std::size_t I = 0; I < Programs.size(); ++I) {
+            Sample S;
+            if (!Measure(Connection, Programs[I], S)) {
+                std::fprintf(stderr, "%s showed no window\n", Programs[I]);
+                return 1;
+            }
+            Samples[I].push_back(S);
         }
-        Program.push_back(S);
-        if (!Measure(Connection, argv[3], S)) {
-            std::fprintf(stderr, "%s showed no window\n", argv[3]);
-            return 1;
-        }
-        Baseline.push_back(S);
     }
     auto Times = [](const std::vector<Sample>& V) {
         std::vector<double> T;
@@ -130,12 +130,17 @@ int main(int argc, char* argv[])
             M.push_back(S.ResidentKiB);
         return Median(M);
     };
-    const double T = Times(Program), TB = Times(Baseline);
-    const long M = Memory(Program), MB = Memory(Baseline);
-    std::printf("%d runs each, medians\n", Runs);
-    std::printf("  exec to first map: %8.1f ms  baseline %8.1f ms  ratio %.2f\n", T, TB, T / TB);
-    std::printf("  resident memory:   %8ld KiB baseline %8ld KiB ratio %.2f\n", M, MB,
-                double(M) / double(MB));
+    const double TB = Times(Samples[0]);
+    const long MB = Memory(Samples[0]);
+    std::printf("%d runs each, medians; baseline %s: %.1f ms to the first map, %ld KiB resident\n",
+                Runs, Programs[0], TB, MB);
+    for (std::size_t I = 1; I < Programs.size(); ++I) {
+        const double T = Times(Samples[I]);
+        const long M = Memory(Samples[I]);
+        std::printf("  %s\n", Programs[I]);
+        std::printf("    exec to first map: %8.1f ms   ratio %.2f\n", T, T / TB);
+        std::printf("    resident memory:   %8ld KiB  ratio %.2f\n", M, double(M) / double(MB));
+    }
     xcb_disconnect(Connection);
     return 0;
 }

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Start-up of the calculator against a minimal Qt Widgets dialog program, on a private Xvfb:
 # the time from exec to the first map of the window and the resident memory then, medians of
-# several alternating runs, and their ratios.
-#   bench/startup.sh [runs]      (after building ulvmimo, minimal_dialog and startup_probe)
+# several runs taken in turn, and their ratios. The same minimal dialog with one line edit shows
+# what any dialog holding a text field pays before it shows.
+#   bench/startup.sh [runs]
+#   (after building ulvmimo, minimal_dialog, minimal_text_dialog and startup_probe)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 BUILD="$QOR_BUILD/release"
@@ -19,4 +21,5 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$WORK/display")" XDG_RUNTIME_DIR="$WORK" HOME="$WORK"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-timeout 600 "$BUILD/bench/startup_probe" "$RUNS" "$WORK/ulvmimo" "$BUILD/bench/minimal_dialog"
+timeout 900 "$BUILD/bench/startup_probe" "$RUNS" "$BUILD/bench/minimal_dialog" \
+    "$BUILD/bench/minimal_text_dialog" "$WORK/ulvmimo"
