@@ -1,6 +1,8 @@
 #include "Qor.System.IniFiles.h"
 
 #include <QByteArrayView>
+#include <QDateTime>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
@@ -9,10 +11,19 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QStringDecoder>
+#include <QStringEncoder>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cstdint>
+#include <cstdlib>
+#include <thread>
 #include <vector>
 
 // The document is the list of the file's lines, each kept as it stands with its own line end,
@@ -22,6 +33,36 @@
 namespace {
 
 constexpr char Bom[] = "\xEF\xBB\xBF";
+constexpr char Utf16LeBom[] = "\xFF\xFE";
+constexpr char Utf16BeBom[] = "\xFE\xFF";
+
+// How the file's bytes encode the text: the document itself always holds UTF-8.
+enum TFileEncoding : std::uint8_t { feUtf8, feUtf16Le, feUtf16Be };
+
+[[noreturn]] void RaiseNotSaved(const QString& FileName, const QString& Reason)
+{
+    throw EIniFileException(QStringLiteral("Cannot save \"%1\": %2").arg(FileName, Reason));
+}
+
+TFileEncoding Utf16Encoding(QByteArrayView Data)
+{
+    if (Data.startsWith(QByteArrayView(Utf16LeBom)))
+        return feUtf16Le;
+    if (Data.startsWith(QByteArrayView(Utf16BeBom)))
+        return feUtf16Be;
+    return feUtf8;
+}
+
+// UTF-8 text as a UTF-16 file of that byte order, its byte-order mark first.
+QByteArray EncodeUtf16(const QByteArray& Utf8, TFileEncoding Encoding)
+{
+    const bool Little = Encoding == feUtf16Le;
+    QStringEncoder Encoder(Little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
+                           QStringEncoder::Flag::Stateless);
+    QByteArray Result(Little ? Utf16LeBom : Utf16BeBom);
+    Result += QByteArray(Encoder(QString::fromUtf8(Utf8)));
+    return Result;
+}
 
 bool IsBlank(char C)
 {
@@ -215,6 +256,7 @@ struct TQorIniDocument::TImpl {
     };
 
     bool HasBom = false;
+    TFileEncoding Encoding = feUtf8;
     QByteArray Eol = "\n"; // for new lines: the line end of the first line
     std::vector<TPart> Parts;
     std::vector<TSection> Sections;  // in file order; a section new since the load at the end
@@ -282,6 +324,24 @@ void TQorIniDocument::Load(const QByteArray& Data)
     D.Index.clear();
 
     QByteArrayView Text(Data);
+    // A UTF-16 file is read as its UTF-8 text; Save encodes it back.
+    QByteArray Utf8;
+    D.Encoding = feUtf8;
+    if (const TFileEncoding Encoding = Utf16Encoding(Text); Encoding != feUtf8) {
+        // The mark is taken off here; a second one is text and stays. Text that would not come
+        // back as it stands (an odd byte, half a surrogate pair) is kept as bytes instead.
+        const QByteArrayView Units = Text.sliced(2);
+        QStringDecoder Decoder(
+            Encoding == feUtf16Le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
+            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        const QString Decoded = Decoder(Units);
+        if (!Decoder.hasError() && Units.size() % 2 == 0 &&
+            EncodeUtf16(Decoded.toUtf8(), Encoding) == QByteArray(Text.data(), Text.size())) {
+            D.Encoding = Encoding;
+            Utf8 = Decoded.toUtf8();
+            Text = Utf8;
+        }
+    }
     D.HasBom = Text.startsWith(QByteArrayView(Bom));
     if (D.HasBom)
         Text = Text.sliced(3);
@@ -350,7 +410,7 @@ QByteArray TQorIniDocument::Save() const
     // the next load; a BOM in front keeps them.
     if (D.HasBom || Result.startsWith(Bom))
         Result.prepend(Bom);
-    return Result;
+    return D.Encoding == feUtf8 ? Result : EncodeUtf16(Result, D.Encoding);
 }
 
 std::optional<QString> TQorIniDocument::Value(const QString& Section, const QString& Ident) const
@@ -522,16 +582,39 @@ bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error)
     return true;
 }
 
+QString FolderWriteProblem(const QString& Folder)
+{
+    const QFileInfo Info(Folder);
+    if (!Info.exists()) {
+        // Name the nearest folder that is there, and why nothing can be made in it.
+        QString Parent = Info.absolutePath();
+        if (Parent == Folder)
+            return QStringLiteral("the folder \"%1\" does not exist").arg(Folder);
+        while (!QFileInfo(Parent).exists() && QFileInfo(Parent).absolutePath() != Parent)
+            Parent = QFileInfo(Parent).absolutePath();
+        const QString Why = FolderWriteProblem(Parent);
+        return Why.isEmpty() ? QStringLiteral("the folder \"%1\" does not exist").arg(Folder) : Why;
+    }
+    if (!Info.isDir())
+        return QStringLiteral("\"%1\" is no folder").arg(Folder);
+    // The effective user and its capabilities: what this process may do.
+    if (::faccessat(AT_FDCWD, QFile::encodeName(Folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return QStringLiteral("the folder \"%1\" cannot be written (%2)")
+            .arg(Folder, qt_error_string(errno));
+    return {};
+}
+
 void SaveFileAtomically(const QString& FileName, const QByteArray& Data)
 {
-    auto Fail = [&](const QString& Reason) {
-        throw EIniFileException(QStringLiteral("Cannot save \"%1\": %2").arg(FileName, Reason));
-    };
+    auto Fail = [&](const QString& Reason) { RaiseNotSaved(FileName, Reason); };
     QSaveFile File(FileName);
     // Unbuffered, so that a write that fails reports the system's reason ("No space left on
     // device"): a buffered one fails only in commit, which then says "Unknown error".
-    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        Fail(File.errorString());
+    if (!File.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        // The new file is made in the file's folder: say which folder is in the way, and why.
+        const QString Folder = FolderWriteProblem(QFileInfo(FileName).absolutePath());
+        Fail(Folder.isEmpty() ? File.errorString() : Folder);
+    }
     // A short write (the disk filled up meanwhile) is no error yet: the next write tells why.
     for (qint64 Written = 0; Written < Data.size();) {
         const qint64 Count = File.write(Data.constData() + Written, Data.size() - Written);
@@ -548,8 +631,60 @@ void SaveFileAtomically(const QString& FileName, const QByteArray& Data)
 
 namespace {
 
-// How long a direct write waits for another process's write to the same file.
-constexpr std::chrono::milliseconds DirectWriteLockWait{10000};
+// An empty or unreadable lock file this old was left by a process killed while it made the lock:
+// a live one writes its stamp at once.
+constexpr std::chrono::seconds AbandonedLockAge{3};
+// A held lock is tried again soon at first (a write takes a moment), then less often.
+constexpr std::chrono::milliseconds FirstLockRetryPause{1};
+constexpr std::chrono::milliseconds LastLockRetryPause{50};
+
+// An empty or unreadable lock file old enough that its maker cannot still be writing it.
+bool IsAbandonedLock(const QString& LockName)
+{
+    QLockFile Lock(LockName);
+    qint64 Pid = 0;
+    QString Host;
+    QString App;
+    if (Lock.getLockInfo(&Pid, &Host, &App))
+        return false; // a stamped lock: QLockFile knows whether its process lives
+    const QFileInfo Info(LockName);
+    if (!Info.isFile())
+        return false;
+    const qint64 Age = std::abs(Info.lastModified().msecsTo(QDateTime::currentDateTime()));
+    return Age > std::chrono::milliseconds(AbandonedLockAge).count();
+}
+
+// Removes the lock file unless a process holds it: QLockFile keeps an flock on the lock it made.
+// A lock that cannot even be opened has no holder that QLockFile could have made.
+void RemoveAbandonedLock(const QString& LockName)
+{
+    const QByteArray Name = QFile::encodeName(LockName);
+    const int Fd = ::open(Name.constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK);
+    if (Fd < 0) {
+        if (errno == EACCES)
+            ::unlink(Name.constData());
+        return;
+    }
+    struct stat Opened {};
+    struct stat Named {};
+    // Still the file that was judged abandoned, not one another process has just made there.
+    if (::flock(Fd, LOCK_EX | LOCK_NB) == 0 && ::fstat(Fd, &Opened) == 0 &&
+        ::lstat(Name.constData(), &Named) == 0 && Opened.st_ino == Named.st_ino &&
+        Opened.st_dev == Named.st_dev)
+        ::unlink(Name.constData());
+    ::close(Fd);
+}
+
+// Something other than a regular file where the lock file belongs: no one can take it over.
+QString NotALockFile(const QString& LockName)
+{
+    const QFileInfo Info(LockName);
+    if (Info.isSymLink())
+        return QStringLiteral("a symbolic link");
+    if (!Info.exists() || Info.isFile())
+        return {};
+    return Info.isDir() ? QStringLiteral("a folder") : QStringLiteral("not a regular file");
+}
 
 [[noreturn]] void RaiseBadEntry(const QString& FileName, const QString& Section,
                                 const QString& Ident, const QString& Problem)
@@ -566,6 +701,46 @@ constexpr std::chrono::milliseconds DirectWriteLockWait{10000};
 }
 
 } // namespace
+
+QString TQorFileLock::LockFileName(const QString& FileName)
+{
+    return FileName + QStringLiteral(".lock");
+}
+
+TQorFileLock::TQorFileLock(const QString& FileName, std::chrono::milliseconds Wait)
+{
+    const QString LockName = LockFileName(FileName);
+    auto Lock = std::make_unique<QLockFile>(LockName);
+    // Age alone never makes a stamped lock stale: a live holder is waited for however long it
+    // has held it; one whose process is gone is taken over by QLockFile itself.
+    Lock->setStaleLockTime(0);
+    QElapsedTimer Waited;
+    Waited.start();
+    std::chrono::milliseconds Pause = FirstLockRetryPause;
+    for (;;) {
+        if (const QString Kind = NotALockFile(LockName); !Kind.isEmpty())
+            RaiseNotSaved(FileName,
+                          QStringLiteral("its lock file \"%1\" is %2; remove it to save again")
+                              .arg(LockName, Kind));
+        if (IsAbandonedLock(LockName))
+            RemoveAbandonedLock(LockName);
+        if (Lock->tryLock(0)) {
+            FLock = std::move(Lock);
+            return;
+        }
+        // A lock that cannot be made at all is no lock: the save tells why it cannot be made.
+        if (Lock->error() != QLockFile::LockFailedError)
+            return;
+        if (Waited.elapsed() >= Wait.count())
+            RaiseNotSaved(
+                FileName,
+                QStringLiteral("another program holds its lock file \"%1\"").arg(LockName));
+        std::this_thread::sleep_for(Pause);
+        Pause = std::min(2 * Pause, LastLockRetryPause);
+    }
+}
+
+TQorFileLock::~TQorFileLock() = default;
 
 QString TQorCustomIniFile::ReadString(const QString& Section, const QString& Ident,
                                       const QString& Default)
@@ -600,14 +775,8 @@ bool TQorIniFile::LoadInto(TQorIniDocument& Document, QString& Error) const
 void TQorIniFile::Rewrite(const std::function<bool(TQorIniDocument&)>& Change)
 {
     // Another process may save the file between this read and this save, and one of the two
-    // writes would be lost: the lock file makes read, change and save one step. A lock file
-    // that cannot be made (a folder that is no folder, no right to write) leaves the save to
-    // report why it fails; one left by a process that died is taken over.
-    QLockFile Lock(FileName() + QStringLiteral(".lock"));
-    if (!Lock.tryLock(DirectWriteLockWait) && Lock.error() == QLockFile::LockFailedError)
-        throw EIniFileException(
-            QStringLiteral("Cannot save \"%1\": another program holds its lock file \"%2\"")
-                .arg(FileName(), Lock.fileName()));
+    // writes would be lost: the lock file makes read, change and save one step.
+    const TQorFileLock Lock(FileName(), IniFileLockWait);
     TQorIniDocument Document;
     QString Error;
     if (!LoadInto(Document, Error))
@@ -648,6 +817,18 @@ TQorMemIniFile::TQorMemIniFile(QString FileName) : TQorCustomIniFile(std::move(F
         FDocument.Load(Data);
 }
 
+TQorMemIniFile::TChange& TQorMemIniFile::Change(const QString& Section, const QString& Ident)
+{
+    const QString S = Folded(Section);
+    const QString I = Folded(Ident);
+    for (TChange& C : FChanges)
+        if (Folded(C.Section) == S && Folded(C.Ident) == I)
+            return C;
+    FChanges.push_back({Section, Ident, FDocument.Value(Section, Ident), std::nullopt});
+    FChanges.back().Now = FChanges.back().Read;
+    return FChanges.back();
+}
+
 std::optional<QString> TQorMemIniFile::ReadValue(const QString& Section, const QString& Ident)
 {
     return FDocument.Value(Section, Ident);
@@ -658,18 +839,46 @@ void TQorMemIniFile::WriteString(const QString& Section, const QString& Ident, c
     const QString Problem = TQorIniDocument::CheckEntry(Section, Ident, Value);
     if (!Problem.isEmpty())
         RaiseBadEntry(FileName(), Section, Ident, Problem);
+    TChange& C = Change(Section, Ident);
     FDocument.SetValue(Section, Ident, Value);
+    // As a reader will see it: blanks around a value are not kept.
+    C.Now = FDocument.Value(Section, Ident);
 }
 
 void TQorMemIniFile::DeleteKey(const QString& Section, const QString& Ident)
 {
+    TChange& C = Change(Section, Ident);
     FDocument.DeleteKey(Section, Ident);
+    C.Now.reset();
 }
 
 void TQorMemIniFile::UpdateFile()
 {
-    // A file we could not read would be replaced by only what was written since.
-    if (!FLoadError.isEmpty())
-        RaiseUnread(FileName(), FLoadError);
-    SaveFileAtomically(FileName(), FDocument.Save());
+    // The file as it is now, not as it was read: another program or a hand edit may have
+    // changed it meanwhile, and only what this one changed is applied to it.
+    if (std::none_of(FChanges.begin(), FChanges.end(),
+                     [](const TChange& C) { return C.Now != C.Read; }))
+        return;
+    const TQorFileLock Lock(FileName(), IniFileLockWait);
+    QByteArray Data;
+    QString Error;
+    // A file we cannot read would be replaced by only what was written here.
+    if (!ReadWholeFile(FileName(), Data, Error))
+        RaiseUnread(FileName(), Error);
+    TQorIniDocument Merged;
+    Merged.Load(Data);
+    for (const TChange& C : FChanges) {
+        if (C.Now == C.Read)
+            continue;
+        if (C.Now)
+            Merged.SetValue(C.Section, C.Ident, *C.Now);
+        else
+            Merged.DeleteKey(C.Section, C.Ident);
+    }
+    const QByteArray Text = Merged.Save();
+    if (Text != Data)
+        SaveFileAtomically(FileName(), Text);
+    FDocument.Load(Text);
+    FChanges.clear();
+    FLoadError.clear();
 }

@@ -4,7 +4,9 @@
 // The files are the standard INI layout that people edit by hand: "[Section]" lines followed by
 // "Name=Value" lines. Section and value names compare without regard to ASCII case; the first of
 // duplicate names is the one read. Text is UTF-8; a name or value that is not valid UTF-8 (a file
-// saved in Latin-1) is read as Latin-1, so both spellings of a name are the same name. A rewrite
+// saved in Latin-1) is read as Latin-1, so both spellings of a name are the same name. A file
+// that begins with a UTF-16 byte-order mark (little or big endian, as Windows editors save) is
+// read as UTF-16 and written back so; a UTF-8 byte-order mark is kept too. A rewrite
 // keeps the other sections, keys, comments, blank lines and even lines that are no entries, byte
 // for byte; only entries written since are new.
 #pragma once
@@ -16,9 +18,13 @@
 #include <QString>
 #include <QStringList>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
+
+class QLockFile;
 
 // Raised when an INI file cannot be saved or a name or value cannot be held by the format.
 class EIniFileException : public Exception {
@@ -71,9 +77,39 @@ private:
 // read gives false and the reason in Error.
 bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error);
 
+// Why a new file cannot be made in Folder: "the folder \"<folder>\" cannot be written
+// (<reason>)", naming the nearest folder that exists when Folder does not; empty when it can.
+QString FolderWriteProblem(const QString& Folder);
+
 // Writes Data to FileName atomically: a failed or interrupted save leaves the previous file
-// whole. Raises EIniFileException "Cannot save \"<file>\": <reason>".
+// whole. Raises EIniFileException "Cannot save \"<file>\": <reason>"; when the file's folder is
+// what stops it, the reason is FolderWriteProblem's.
 void SaveFileAtomically(const QString& FileName, const QByteArray& Data);
+
+// Holds the lock file "<file>.lock" beside FileName while it lives, so that another process's
+// read, change and save of that file waits for this one's. A lock held by a live process is
+// waited for up to Wait; one whose process is gone, or one that is empty or unreadable and older
+// than a few seconds (left by a process killed while making it), is taken over. A lock file that
+// cannot be made for any other reason (a folder that cannot be written) is no lock: the save
+// that follows reports why it fails.
+class TQorFileLock {
+public:
+    // Raises EIniFileException "Cannot save \"<file>\": ..." when something that is no regular
+    // file stands in the lock's place (at once, naming it), or when a live holder keeps the lock
+    // for longer than Wait.
+    TQorFileLock(const QString& FileName, std::chrono::milliseconds Wait);
+    ~TQorFileLock();
+    TQorFileLock(const TQorFileLock&) = delete;
+    TQorFileLock& operator=(const TQorFileLock&) = delete;
+
+    static QString LockFileName(const QString& FileName);
+
+private:
+    std::unique_ptr<QLockFile> FLock;
+};
+
+// How long a save waits for another process's save of the same file.
+inline constexpr std::chrono::milliseconds IniFileLockWait{10000};
 
 // The common face of the INI file objects and the registry stand-in: named values of sections.
 class TQorCustomIniFile : public TObject {
@@ -122,8 +158,9 @@ protected:
     void Rewrite(const std::function<bool(TQorIniDocument&)>& Change);
 };
 
-// An INI file read once into memory; writes change the memory copy, which UpdateFile writes back.
-// A file that exists but could not be read is never overwritten: UpdateFile raises instead.
+// An INI file read once into memory; writes change the memory copy, and UpdateFile brings the
+// changes to the file. A file that exists but cannot be read is never overwritten: UpdateFile
+// raises instead.
 class TQorMemIniFile : public TQorCustomIniFile {
 public:
     explicit TQorMemIniFile(QString FileName);
@@ -131,11 +168,26 @@ public:
     std::optional<QString> ReadValue(const QString& Section, const QString& Ident) override;
     void WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
     void DeleteKey(const QString& Section, const QString& Ident) override;
-    // Rewrites the whole file (creating it when missing). Raises EIniFileException; the memory
-    // copy is kept, so a later call can still save it.
+    // Merges into the file as it is now: under the lock of the direct file, the file is read
+    // again and only the entries changed since it was read here are applied to it (a value that
+    // differs from the one read, a new entry, a deletion; a value written back as it was read
+    // changes nothing). Whatever another program or a hand edit put into the file meanwhile is
+    // kept byte for byte; on an entry both changed, this later save wins. Creates the file when
+    // missing; writes nothing when nothing changed. The memory copy then holds the merged file.
+    // Raises EIniFileException; the changes are kept, so a later call can still save them.
     void UpdateFile() override;
 
 private:
+    // An entry changed in memory: its value as read and as it stands (none: deleted).
+    struct TChange {
+        QString Section;
+        QString Ident;
+        std::optional<QString> Read;
+        std::optional<QString> Now;
+    };
+    TChange& Change(const QString& Section, const QString& Ident);
+
     TQorIniDocument FDocument;
     QString FLoadError;
+    std::vector<TChange> FChanges; // in the order first changed
 };

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include <optional>
+
 namespace {
 
 enum TTextKind : std::uint8_t { tkSection, tkName, tkValue };
@@ -70,9 +72,13 @@ QString PartFileName(const QString& Part)
     }
     if (Result == u"." || Result == u"..")
         Result.replace(u'.', QStringLiteral("%2E"));
-    // The folder of key "A.ini" would be the file of key "A"; no part may end like a key file.
-    if (Result.endsWith(KeyFileSuffix))
-        Result.replace(Result.size() - KeyFileSuffix.size(), 1, QStringLiteral("%2E"));
+    // The folder of key "A.ini" would be the file of key "A", that of key "A.ini.lock" the lock
+    // file of key "A": no part may end like a key file or a lock file.
+    for (const QString& Suffix : {KeyFileSuffix, QStringLiteral(".lock")})
+        if (Result.endsWith(Suffix)) {
+            Result.replace(Result.size() - Suffix.size(), 1, QStringLiteral("%2E"));
+            break;
+        }
     return Result;
 }
 
@@ -152,6 +158,15 @@ void TQorRegistryIniFile::Rewrite(const QString& Action,
         Fail(QStringLiteral("there is no configuration folder"));
     QByteArray Data;
     QString Error;
+    // Another process writing the same key between this read and this save would lose its
+    // values or ours: the lock of the INI files makes read, change and save one step.
+    QDir().mkpath(QFileInfo(FileName()).absolutePath());
+    std::optional<TQorFileLock> Lock;
+    try {
+        Lock.emplace(FileName(), IniFileLockWait);
+    } catch (const EIniFileException& Error) {
+        Fail(Error.Message());
+    }
     if (!ReadWholeFile(FileName(), Data, Error))
         Fail(QStringLiteral("\"%1\" could not be read (%2)").arg(FileName(), Error));
     TQorIniDocument Document;
@@ -163,7 +178,6 @@ void TQorRegistryIniFile::Rewrite(const QString& Action,
         Fail(Error.Message()); // a text that no key file can hold
     }
     try {
-        QDir().mkpath(QFileInfo(FileName()).absolutePath());
         SaveFileAtomically(FileName(), Document.Save());
     } catch (const EIniFileException& Error) {
         Fail(Error.Message());

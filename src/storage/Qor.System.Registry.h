@@ -8,8 +8,8 @@
 // As in the registry, key paths and names compare without regard to case and any text can be
 // stored: what an INI line cannot hold ("%", "=", "]", line breaks, outer blanks) is written as
 // "%XX". A key path cannot leave the folder: its parts are file names, never "." or "..". Nor
-// does a part end in ".ini" (its dot is escaped), so the folder of key "A.ini" is never the file
-// of key "A".
+// does a part end in ".ini" or ".lock" (its dot is escaped), so the folder of key
+// "A.ini" is never the file of key "A", nor that of "A.ini.lock" its lock file.
 #pragma once
 
 #include "Qor.System.IniFiles.h"
@@ -26,7 +26,8 @@ QString RegistryRootFolder();
 QString RegistryKeyFile(const QString& KeyPath);
 
 // The registry-as-INI adapter: sections are the subkeys of the key KeyPath. Every write goes to
-// the file at once.
+// the file at once, under the key file's lock (TQorFileLock), so that processes writing one key
+// at the same time keep each other's values.
 class TQorRegistryIniFile : public TQorCustomIniFile {
 public:
     // Opens the key, creating it when missing; a key that cannot be created now reports its

@@ -8,11 +8,13 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QStringEncoder>
 #include <QTemporaryDir>
 
 #include <cerrno>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -542,6 +544,51 @@ TEST_F(IniFileTest, InterruptedSaveLeavesThePreviousFileWhole)
         EXPECT_EQ(TQorIniFile(File).ReadString(QStringLiteral("Defaults"), QStringLiteral("A"),
                                                QString()),
                   Value);
+    }
+}
+
+// Files as editors save them, with or without a byte-order mark: read, and written back in their
+// own encoding, every line not written kept as it was.
+TEST_F(IniFileTest, EachEncodingIsReadAndWrittenBackAsItWas)
+{
+    const QString Text =
+        QStringLiteral("; Gr\u00FC\u00DFe\r\n[Defaults]\r\nMemory=3\r\nName=J\u00FCrgen\r\n");
+    const QString Expected = QStringLiteral("; Gr\u00FC\u00DFe\r\n[Defaults]\r\nMemory=4\r\n"
+                                            "Name=J\u00FCrgen\r\nNew=\u00E4\u20AC\r\n");
+    const auto Utf16 = [](QStringEncoder::Encoding Encoding, const char* Bom) {
+        return [Encoding, Bom](const QString& T) {
+            QStringEncoder Encoder(Encoding);
+            return QByteArray(Bom) + QByteArray(Encoder(T));
+        };
+    };
+    const struct {
+        const char* Name;
+        std::function<QByteArray(const QString&)> Encode;
+    } Cases[] = {
+        {"UTF-8", [](const QString& T) { return T.toUtf8(); }},
+        {"UTF-8 with BOM", [](const QString& T) { return "\xEF\xBB\xBF" + T.toUtf8(); }},
+        {"UTF-16 LE", Utf16(QStringEncoder::Utf16LE, "\xFF\xFE")},
+        {"UTF-16 BE", Utf16(QStringEncoder::Utf16BE, "\xFE\xFF")},
+    };
+    const QString File = Path("encoded.ini");
+    const QString S = QStringLiteral("Defaults");
+    for (const auto& Case : Cases) {
+        for (const bool Buffered : {false, true}) {
+            SCOPED_TRACE(std::string(Case.Name) + (Buffered ? ", buffered" : ", direct"));
+            ASSERT_TRUE(WriteBytes(File, Case.Encode(Text)));
+            std::unique_ptr<TQorCustomIniFile> Ini;
+            if (Buffered)
+                Ini = std::make_unique<TQorMemIniFile>(File);
+            else
+                Ini = std::make_unique<TQorIniFile>(File);
+            EXPECT_EQ(Ini->ReadString(S, QStringLiteral("Memory"), QString()), u"3");
+            EXPECT_EQ(Ini->ReadString(S, QStringLiteral("Name"), QString()),
+                      QStringLiteral("J\u00FCrgen"));
+            Ini->WriteString(S, QStringLiteral("Memory"), QStringLiteral("4"));
+            Ini->WriteString(S, QStringLiteral("New"), QStringLiteral("\u00E4\u20AC"));
+            Ini->UpdateFile();
+            EXPECT_EQ(ReadBytes(File).toHex(' '), Case.Encode(Expected).toHex(' '));
+        }
     }
 }
 

@@ -276,7 +276,7 @@ TEST_F(StoreCtrlTest, BufferedFileChangesStayInMemoryUntilForceClosed)
               "; mine\n[Defaults]\nMemory=2\nShow Thousands Separators=1\n[Other]\nX=1\n");
 }
 
-TEST_F(StoreCtrlTest, BufferedFileIsReadOnceAndTheLastForceCloseWins)
+TEST_F(StoreCtrlTest, BufferedFileIsReadOnceAndMergedAtForceClose)
 {
     ASSERT_TRUE(WriteBytes(File, "[A]\nK=a\n[Defaults]\nK=d\n"));
     Store.SetStorageType(stBufferedIniFile);
@@ -288,8 +288,11 @@ TEST_F(StoreCtrlTest, BufferedFileIsReadOnceAndTheLastForceCloseWins)
     // A new section applies at once, to the memory copy.
     Store.SetIniSection(QStringLiteral("A"));
     EXPECT_EQ(Store.ReadString(QStringLiteral("K"), QString()), u"a");
+    Store.WriteString(QStringLiteral("K"), QStringLiteral("a")); // as read: no change
+    Store.WriteString(QStringLiteral("Mine"), QStringLiteral("1"));
+    // Only what this program changed reaches the file; the changes made meanwhile stay.
     Store.ForceCloseStorage();
-    EXPECT_EQ(ReadBytes(File), "[A]\nK=a\n[Defaults]\nK=d\n");
+    EXPECT_EQ(ReadBytes(File), "[A]\nK=changed\nMine=1\n[Defaults]\nK=changed\n");
     // Opened again, it reads the file anew.
     ASSERT_TRUE(WriteBytes(File, "[A]\nK=new\n"));
     EXPECT_EQ(Store.ReadString(QStringLiteral("K"), QString()), u"new");
