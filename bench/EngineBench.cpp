@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <string>
 #include <vector>
 
 namespace {
@@ -174,5 +175,51 @@ void BM_EvaluateStr(benchmark::State& State)
     State.SetItemsProcessed(State.iterations() * Tokens);
 }
 BENCHMARK(BM_EvaluateStr)->Arg(10)->Arg(100)->Arg(1000)->ArgName("tokens");
+
+// A long number given to EvaluateStr (as a paste of an expression would), with a linked formatter
+// that shows thousands or not. Items are digits. Linear: each doubling of the digits about
+// doubles the time, and grouping adds little, since the display is grouped when it is read, not
+// at each digit. The number lies beyond the range, so the result is the overflow error; the
+// digits are typed all the same.
+void BM_EvaluateLongNumber(benchmark::State& State)
+{
+    FormatSettings = TFormatSettings();
+    const auto Digits = static_cast<qsizetype>(State.range(0));
+    QString Text(Digits, u'0');
+    for (qsizetype I = 0; I < Digits; ++I)
+        Text[I] = QChar(static_cast<char16_t>(u'1' + I % 9));
+    TQorFloatFormatter Formatter;
+    Formatter.SetShowThousands(State.range(1) != 0);
+    TQorCalcEngine Engine;
+    Engine.SetFormatter(&Formatter);
+    for (auto _ : State) {
+        benchmark::DoNotOptimize(Engine.EvaluateStr(Text));
+        benchmark::DoNotOptimize(Engine.GetDisplayStr().size());
+    }
+    State.SetItemsProcessed(State.iterations() * Digits);
+    Engine.SetFormatter(nullptr);
+}
+BENCHMARK(BM_EvaluateLongNumber)
+    ->ArgsProduct({{10000, 20000, 40000, 80000}, {0, 1}})
+    ->ArgNames({"digits", "grouped"})
+    ->Unit(benchmark::kMillisecond);
+
+// Each doubling against the length before it (about 2 when linear), and grouped against
+// ungrouped at each length (goal: at most 1.5).
+std::string LongNumber(int Digits, int Grouped)
+{
+    return "BM_EvaluateLongNumber/digits:" + std::to_string(Digits) +
+           "/grouped:" + std::to_string(Grouped);
+}
+const struct TLongNumberRatios {
+    TLongNumberRatios()
+    {
+        for (const int Grouped : {0, 1})
+            for (const int Digits : {20000, 40000, 80000})
+                QorBench::Compare(LongNumber(Digits, Grouped), LongNumber(Digits / 2, Grouped));
+        for (const int Digits : {10000, 20000, 40000, 80000})
+            QorBench::Compare(LongNumber(Digits, 1), LongNumber(Digits, 0));
+    }
+} LongNumberRatios;
 
 } // namespace

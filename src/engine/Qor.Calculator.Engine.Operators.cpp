@@ -226,7 +226,7 @@ void TQorCalcEngine::DoEquals()
 {
     DoResult();
     AddHistoryChar(u'=', true);
-    AddHistoryText(FDisplayValue, false);
+    AddHistoryText(GetDisplayStr(), false);
     FLastCh = u'=';
 }
 

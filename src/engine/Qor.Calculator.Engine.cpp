@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <chrono>
 #include <random>
+#include <utility>
 
 namespace {
 
@@ -96,17 +97,43 @@ TFormatSettings TQorCalcEngine::EntrySettings() const
 void TQorCalcEngine::SetDisplayValue(const QString& Value)
 {
     if (FFormatter != nullptr && FFormatter->ShowThousands()) {
-        const bool Lakh = FFormatter->LakhFormatting();
-        if (!GroupIntoDisplay(Value, DecimalSeparator(), ThousandSeparator(), Lakh))
-            FDisplayValue = GroupNumberText(Value, EntrySettings(), Lakh);
+        // Grouping touches every digit: a number typed or replayed digit by digit would cost
+        // its length at each of them. Only a read groups, with the separators of this moment.
+        FDisplayPending = Value;
+        FDisplayGroupPending = true;
+        FPendingDecimal = DecimalSeparator();
+        FPendingThousand = ThousandSeparator();
+        FPendingLakh = FFormatter->LakhFormatting();
     } else {
         FDisplayValue = Value;
+        FDisplayPending.clear();
+        FDisplayGroupPending = false;
     }
     FShowsError = false;
     RaiseEvent(FOnDisplayChange);
 }
 
-bool TQorCalcEngine::GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Thousand, bool Lakh)
+QString TQorCalcEngine::GetDisplayStr() const
+{
+    if (FDisplayGroupPending)
+        GroupPendingDisplay();
+    return FDisplayValue;
+}
+
+void TQorCalcEngine::GroupPendingDisplay() const
+{
+    const QString Text = std::exchange(FDisplayPending, QString());
+    FDisplayGroupPending = false;
+    if (!GroupIntoDisplay(Text, FPendingDecimal, FPendingThousand, FPendingLakh)) {
+        TFormatSettings Settings = FormatSettings;
+        Settings.DecimalSeparator = FPendingDecimal;
+        Settings.ThousandSeparator = FPendingThousand;
+        FDisplayValue = GroupNumberText(Text, Settings, FPendingLakh);
+    }
+}
+
+bool TQorCalcEngine::GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Thousand,
+                                      bool Lakh) const
 {
     // The same text as GroupNumberText, built in one pass for the texts a key shows: digits,
     // signs, exponent marks and the two separators. Anything else (blanks, brackets, letters, a
@@ -189,6 +216,8 @@ bool TQorCalcEngine::GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Tho
 void TQorCalcEngine::ShowError()
 {
     FDisplayValue = GetName(ectErrorMsg);
+    FDisplayPending.clear();
+    FDisplayGroupPending = false;
     FShowsError = true;
     RaiseEvent(FOnDisplayChange);
 }
@@ -294,6 +323,14 @@ QString& TQorCalcEngine::EntryForEdit()
     // copy the whole entry at every key. The display is set again after every edit.
     if (FDisplayValue.isSharedWith(FValue))
         FDisplayValue.clear();
+    // So does a display still to be grouped. A key sets the display again right after its edit;
+    // only a toggle cleared in between lets anyone read it meanwhile, and then it is grouped now.
+    if (FDisplayGroupPending && FDisplayPending.isSharedWith(FValue)) {
+        if (FInv || FHyp)
+            GroupPendingDisplay();
+        else
+            FDisplayPending.clear();
+    }
     if (!FValue.isDetached()) {
         // Still shared with whoever was told of the last display (or a literal): continue in
         // the spare text, normally free again since the key before, instead of a new one.
@@ -429,7 +466,7 @@ void TQorCalcEngine::InputValue(Extended Value)
         SetDisplayValue(FormatValue(Value));
         FValue.clear();
         FLastCh = u' ';
-        AddHistoryText(FDisplayValue, false);
+        AddHistoryText(GetDisplayStr(), false);
     });
 }
 
@@ -448,7 +485,7 @@ void TQorCalcEngine::InputConstant(Extended Value)
 {
     PushOperand(Value);
     SetDisplayValue(FormatValue(Value));
-    AddHistoryText(FDisplayValue, false);
+    AddHistoryText(GetDisplayStr(), false);
     FValue.clear();
     FLastCh = u' ';
 }

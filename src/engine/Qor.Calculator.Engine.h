@@ -239,7 +239,9 @@ public:
 
     // ---- Display and texts ----
 
-    QString GetDisplayStr() const { return FDisplayValue; }
+    // Grouped when it is read, not at every key: a long number typed or replayed costs its length
+    // once per read rather than at each of its digits.
+    QString GetDisplayStr() const;
     // The message of the last error; empty after AllClear.
     QString GetLastError() const { return FLastError; }
     // The calculator text ResCalc in the engine's language.
@@ -423,7 +425,9 @@ private:
     QString& EntryForEdit();
     // Sets the display to Text grouped as GroupNumberText would, without a new text in the
     // usual case; false, with nothing done, for a text it leaves to GroupNumberText.
-    bool GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Thousand, bool Lakh);
+    bool GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Thousand, bool Lakh) const;
+    // Groups the text that SetDisplayValue left to be grouped, with the separators it had then.
+    void GroupPendingDisplay() const;
 
     using TKeySlot = void (TQorCalcEngine::*)();
     using TPaperSlot = void (TQorCalcEngine::*)();
@@ -510,11 +514,18 @@ private:
     QString FValue; // the entry text, exactly as typed
     // Where EntryHasSignificantCharacter last found one in FValue; checked before it is trusted.
     qsizetype FSignificantAt = 0;
-    QString FDisplayValue;
+    // The display text; while FDisplayGroupPending, FDisplayPending grouped with the separators
+    // and the Lakh setting below, which the first read turns into it.
+    mutable QString FDisplayValue;
+    mutable QString FDisplayPending;
+    mutable bool FDisplayGroupPending = false;
+    QChar FPendingDecimal;
+    QChar FPendingThousand;
+    bool FPendingLakh = false;
     // The texts that the entry and the grouped display were held in one key earlier, written
     // over once whoever was told of them has let go: a key then allocates nothing.
     QString FEntrySpare;
-    QString FDisplaySpare;
+    mutable QString FDisplaySpare;
     // Whether the display shows the error text: known from the state, since a display text can
     // look like anything once grouped or translated.
     bool FShowsError = false;

@@ -455,6 +455,57 @@ TEST_F(EngineTest, EachKeyShowsTheTypedTextGroupedAndLeavesEarlierDisplaysAlone)
     }
 }
 
+// The grouped display is made when it is read, not at each key: read only at the end of a
+// sequence, or between the keys of one, it is the text each key showed when it was pressed.
+TEST_F(EngineTest, GroupedDisplayReadLateIsWhatTheKeyShowed)
+{
+    TQorFloatFormatter Grouped;
+    Grouped.SetShowThousands(true);
+    Engine.SetFormatter(&Grouped);
+    TQorFloatFormatter Plain;
+    TQorCalcEngine Typed;
+    Typed.SetFormatter(&Plain);
+    const char16_t* const Sequences[] = {
+        u"1 2 3 4 5 6 7 8 9 0 1 2 3",
+        u"- 1 2 3 4 5 6 7 . 8 9 0 < 1",
+        u"1 , 2 3 4 5 , , 6 7 . 8 , 9",
+        u"1 2 3 4 5 6 7 + 8 9 0 1 2 3 4 =",
+    };
+    for (const char16_t* Sequence : Sequences) {
+        SCOPED_TRACE(QString::fromUtf16(Sequence).toStdString());
+        PressKeys(Engine, QString::fromUtf16(Sequence));
+        PressKeys(Typed, QString::fromUtf16(Sequence));
+        EXPECT_EQ(Engine.GetDisplayStr(),
+                  GroupNumberText(Typed.GetDisplayStr(), FormatSettings, false));
+        Engine.AllClear();
+        Typed.AllClear();
+    }
+
+    // Separators changed after the key: the display keeps those it was shown with.
+    PressKeys(Engine, u"1 2 3 4 5 6 7"_qs);
+    Grouped.CustomSettings()->SetThousandSeparator(u'\'');
+    EXPECT_EQ(Engine.GetDisplayStr(), u"1,234,567"_qs);
+    Grouped.CustomSettings()->SetThousandSeparator(u',');
+
+    // A separator key clears a toggle before it shows the entry: a handler of that reads the
+    // display of the key before, as it always did.
+    for (const char16_t* Key : {u".", u","}) {
+        SCOPED_TRACE(QString::fromUtf16(Key).toStdString());
+        Engine.AllClear();
+        PressKeys(Engine, u"1 2 3 4 5 inv"_qs);
+        QStringList Seen;
+        Engine.SetOnClearToggles([&](TObject*) { Seen.append(Engine.GetDisplayStr()); });
+        PressKeys(Engine, QString::fromUtf16(Key));
+        Engine.SetOnClearToggles(nullptr);
+        EXPECT_EQ(Seen, QStringList{u"12,345"_qs});
+        PressKeys(Engine, u"6"_qs);
+        EXPECT_EQ(Engine.GetDisplayStr(),
+                  Key == std::u16string_view(u".") ? u"12,345.6"_qs : u"123,456"_qs);
+    }
+    Engine.SetFormatter(nullptr);
+    Typed.SetFormatter(nullptr);
+}
+
 TEST_F(EngineTest, WithoutShowThousandsTheFormatterFormatsAndNothingIsGrouped)
 {
     TQorFloatFormatter Formatter;
