@@ -1,6 +1,7 @@
 #include "mimodm.h"
 
 #include <Qor.Formatters.Components.h>
+#include <Qor.System.IniFiles.h>
 #include <Qor.System.Tools.h>
 #include <Qor.VCL.Buttons.h>
 #include <Qor.VCL.Calculators.Standard.h>
@@ -66,20 +67,29 @@ private:
 };
 } // namespace
 
-QString SettingsFileName(const QString& AppFolder, const QString& ConfigFolder)
+QString SettingsFileName(const QString& AppFolder, const QString& ConfigFolder, QString* Problem)
 {
     const QString Designed = QString::fromUtf16(DesignedSettingsFile);
     if (CanWriteFolder(AppFolder) || ConfigFolder.isEmpty())
         return Designed;
     const QString UserFile = ConfigFolder + QStringLiteral("/ulvmimo/ulvmimo.ini");
     const QString BesideProgram = AppFolder + QStringLiteral("/ulvmimo.ini");
-    if (!QFileInfo::exists(UserFile) && QFileInfo(BesideProgram).isFile() &&
-        QDir().mkpath(QFileInfo(UserFile).absolutePath()) && QFile::copy(BesideProgram, UserFile)) {
+    if (QFileInfo::exists(UserFile) || !QFileInfo(BesideProgram).isFile())
+        return UserFile;
+    const QString UserFolder = QFileInfo(UserFile).absolutePath();
+    if (QDir().mkpath(UserFolder) && QFile::copy(BesideProgram, UserFile)) {
         // The copy takes the permissions of an installed file, which may be read-only.
         QFile::setPermissions(UserFile, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
                                             QFile::ReadOther);
+        return UserFile;
     }
-    return UserFile;
+    // The user's folder cannot be written either: the keys beside the program still count.
+    const QString Why = FolderWriteProblem(UserFolder);
+    if (Why.isEmpty())
+        return UserFile;
+    if (Problem != nullptr)
+        *Problem = Why;
+    return BesideProgram;
 }
 
 TDM::TDM(TComponent* AOwner) : TComponent(AOwner)
@@ -118,9 +128,15 @@ TDM::TDM(TComponent* AOwner) : TComponent(AOwner)
     QorStoreCtrl1->SetStorageType(stBufferedIniFile);
     QorStoreCtrl1->SetRegPath(QStringLiteral("\\Software\\Ulvwood"));
     QorStoreCtrl1->SetRegSection(QStringLiteral("Defaults"));
-    QorStoreCtrl1->SetIniFile(SettingsFileName(
-        GetAppFolder(), QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)));
+    UseSettingsFolders(GetAppFolder(),
+                       QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation));
     QorStoreCtrl1->SetIniSection(QStringLiteral("Defaults"));
+}
+
+void TDM::UseSettingsFolders(const QString& AppFolder, const QString& ConfigFolder)
+{
+    FSettingsProblem.clear();
+    QorStoreCtrl1->SetIniFile(SettingsFileName(AppFolder, ConfigFolder, &FSettingsProblem));
 }
 
 TDM::~TDM()
@@ -168,6 +184,11 @@ QString TDM::SaveSettingsFile()
         QorStoreCtrl1->ForceCloseStorage();
     } catch (const std::exception& Error) {
         FSaveError = QString::fromUtf8(Error.what());
+        // Read from beside the program: the user's folder, where it would be saved, is no
+        // better.
+        if (!FSettingsProblem.isEmpty())
+            return FSaveError + QStringLiteral("; in the user's configuration, ") +
+                   FSettingsProblem;
     }
     return FSaveError;
 }

@@ -19,8 +19,11 @@ inline constexpr char16_t DesignedSettingsFile[] = u"%AppDir%\\ulvmimo.ini";
 // folder can be written. An installed program's folder cannot be, and then the file is
 // "ulvmimo/ulvmimo.ini" in the user's configuration folder ConfigFolder (~/.config), so that
 // settings are kept; a file beside the program is copied there once, when the user has none yet,
-// so that keys set there by hand still count. The copy is the only thing this writes.
-QString SettingsFileName(const QString& AppFolder, const QString& ConfigFolder);
+// so that keys set there by hand still count. The copy is the only thing this writes. When the
+// user's folder cannot be written either, the file beside the program is the one read (its
+// save then fails), and Problem, when given, says which folder could not be written and why.
+QString SettingsFileName(const QString& AppFolder, const QString& ConfigFolder,
+                         QString* Problem = nullptr);
 
 // Holds and configures the program's components; owns them.
 class TDM : public TComponent {
@@ -30,6 +33,10 @@ public:
     explicit TDM(TComponent* AOwner);
     ~TDM() override;
 
+    // Points the storage component at SettingsFileName for a program in AppFolder and the
+    // user's configuration folder ConfigFolder.
+    void UseSettingsFolders(const QString& AppFolder, const QString& ConfigFolder);
+
     // The calculator's eleven settings, then the three formatting keys, which only the user
     // writes (by hand); each keeps the float formatter's current value when absent or garbage.
     void LoadAppSettings();
@@ -38,7 +45,8 @@ public:
 
     // Writes the settings held in memory to the settings file. Returns the empty text when it
     // was written, otherwise why not; the previous file is then left whole, and the settings
-    // are not written again when the data module goes.
+    // are not written again when the data module goes. When neither the program's folder nor
+    // the user's could take the file, both are named, each with the reason.
     QString SaveSettingsFile();
 
     TQorCalculator* QorCalculator1;
@@ -52,4 +60,5 @@ public:
 
 private:
     QString FSaveError;
+    QString FSettingsProblem; // why the user's settings folder could not be written
 };

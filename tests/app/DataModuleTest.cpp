@@ -17,7 +17,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <QtGlobal>
 
+#include <cerrno>
+#include <memory>
 #include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -246,6 +249,68 @@ TEST_F(DataModuleFileTest, SaveIntoAFolderThatCannotExistIsReported)
     const QString Error = DM.SaveSettingsFile();
     EXPECT_TRUE(Error.contains(Name)) << Error.toStdString();
     EXPECT_EQ(ReadFile(Blocker), QByteArray("x"));
+}
+
+// Read-only folders: the keys set by hand are read wherever they are, and a save that cannot be
+// made names each folder in its way, with the reason.
+TEST_F(DataModuleFileTest, ReadOnlyProgramAndUserFolders)
+{
+    const struct {
+        const char* Name;
+        bool FileBesideProgram;
+        bool UserFolderWritable;
+        int Memory; // as read at start
+    } Cases[] = {
+        {"program folder read-only", true, true, 3},
+        {"both read-only, settings beside the program", true, false, 3},
+        {"both read-only, no settings anywhere", false, false, 0},
+    };
+    const UserPermissions AsUser;
+    const QString Denied = qt_error_string(EACCES);
+    int Index = 0;
+    for (const auto& Case : Cases) {
+        SCOPED_TRACE(Case.Name);
+        const QString App = Root.filePath(QStringLiteral("app%1").arg(Index));
+        const QString Config = Root.filePath(QStringLiteral("config%1").arg(Index++));
+        ASSERT_TRUE(QDir().mkpath(App));
+        ASSERT_TRUE(QDir().mkpath(Config));
+        const QString Beside = App + QStringLiteral("/ulvmimo.ini");
+        const QByteArray HandSet = "[Defaults]\nMemory=3\n";
+        if (Case.FileBesideProgram)
+            WriteFile(Beside, HandSet);
+        const auto ReadOnly = QFile::ReadOwner | QFile::ExeOwner;
+        QFile::setPermissions(App, ReadOnly);
+        if (!Case.UserFolderWritable)
+            QFile::setPermissions(Config, ReadOnly);
+
+        auto DM = std::make_unique<TDM>(nullptr);
+        DM->UseSettingsFolders(App, Config);
+        DM->LoadAppSettings();
+        EXPECT_EQ(DM->QorCalculator1->Memory(), Case.Memory);
+        DM->QorCalculator1->SetMemory(7);
+        DM->SaveAppSettings();
+        const QString Error = DM->SaveSettingsFile();
+        const QString UserFile = Config + QStringLiteral("/ulvmimo/ulvmimo.ini");
+        if (Case.UserFolderWritable) {
+            EXPECT_EQ(Error, QString());
+            EXPECT_TRUE(ReadFile(UserFile).contains("Memory=7\n"));
+        } else {
+            // The folder the file would go to, and why it cannot: for the user's settings the
+            // configuration folder, in which its own folder cannot be made.
+            const QString Blocked = QStringLiteral("the folder \"%1\" cannot be written (%2)");
+            EXPECT_TRUE(Error.contains(Blocked.arg(Config, Denied))) << Error.toStdString();
+            if (Case.FileBesideProgram) {
+                EXPECT_TRUE(Error.contains(Blocked.arg(App, Denied))) << Error.toStdString();
+            }
+            EXPECT_FALSE(QFileInfo::exists(UserFile));
+        }
+        DM.reset(); // tries the save once more, with the folders as they were
+        if (Case.FileBesideProgram) {
+            EXPECT_EQ(ReadFile(Beside), HandSet);
+        }
+        QFile::setPermissions(Config, ReadOnly | QFile::WriteOwner);
+        QFile::setPermissions(App, ReadOnly | QFile::WriteOwner);
+    }
 }
 
 } // namespace

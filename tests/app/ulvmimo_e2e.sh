@@ -81,6 +81,17 @@ install_program() {
     chmod 755 "$1" "$1/ulvmimo"
 }
 
+# new_window: the first visible calculator window of APP_PID, waited for.
+new_window() {
+    local W
+    for _ in $(seq 1 $((WAIT * 10))); do
+        W=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name 'UlvMimo' 2>/dev/null |
+            head -n1) || true
+        [ -n "$W" ] && { echo "$W"; return 0; }
+        sleep 0.1
+    done
+}
+
 # start <folder> <home> [env...]: starts the program; sets APP_PID and waits for its window.
 WID=
 start() {
@@ -89,7 +100,7 @@ start() {
     env HOME="$Home" XDG_CONFIG_HOME="$Home/.config" XDG_RUNTIME_DIR="$Home/runtime" "$@" \
         "${PREFIX[@]}" "$Folder/ulvmimo" >"$WORK/stdout" 2>"$WORK/stderr" &
     APP_PID=$!
-    WID=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name 'UlvMimo' | head -n1) || true
+    WID=$(new_window)
     if [ -z "$WID" ]; then
         fail "no window appeared"
         cat "$WORK/stderr" >&2
@@ -147,6 +158,7 @@ shot() {
 # Client coordinates of the small layout's keys (left + half the width, top + half the height).
 MPLUS=(170 92)   # M+: left 155, row 4 top 81
 MR=(170 136)     # MR: left 155, row 0 top 125
+DPUP=(112 39)    # the decimal places spinner's up arrow: spinner left 66, width 56, top 34
 
 ELEVEN="Binary Percent=0
 Decimal Places=4
@@ -202,6 +214,65 @@ keys Escape
 finish 0
 expect "settings after cancel" "$(cat "$WORK/before.ini")" "$(cat "$WORK/app/ulvmimo.ini")"
 
+step "a hand edit made while the program runs survives its exit"
+INI="$WORK/app/ulvmimo.ini"
+start "$WORK/app" "$U"
+# By hand, as an editor saves: a key in the program's section, and a section of its own.
+sed -i 's/^\[Defaults\]$/[Defaults]\nHand Key=1/' "$INI"
+printf '\n[Hand Made]\nNote=kept\n' >>"$INI"
+typed "8"
+click "${MPLUS[@]}"
+keys F10
+finish 0
+expect "key added by hand" "Hand Key=1" "$(defaults "$INI" | grep '^Hand Key=')"
+expect "section added by hand" "Note=kept" "$(sed -n '/^\[Hand Made\]$/,$p' "$INI" | grep '^Note=')"
+expect "memory saved with them" "Memory=50" "$(defaults "$INI" | grep '^Memory=')"
+expect "standard error" "" "$(cat "$WORK/stderr")"
+
+# Two instances at once: A starts first, B beside it; A is closed first.
+step "two instances: the first closes with F10, the second with Escape"
+start "$WORK/app" "$U"
+A_PID=$APP_PID A_WID=$WID
+start "$WORK/app" "$U"
+B_PID=$APP_PID B_WID=$WID
+# Side by side: a click on the first must not land on the second.
+timeout "$WAIT" xdotool windowmove --sync "$B_WID" 400 0 || true
+WID=$A_WID APP_PID=$A_PID
+timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
+typed "1"
+click "${MPLUS[@]}"
+keys F10
+finish 0
+WID=$B_WID APP_PID=$B_PID
+timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
+keys Escape
+finish 0
+expect "the first one's memory" "Memory=51" "$(defaults "$INI" | grep '^Memory=')"
+
+step "two instances closed in turn both keep their changed keys"
+start "$WORK/app" "$U"
+A_PID=$APP_PID A_WID=$WID
+start "$WORK/app" "$U"
+B_PID=$APP_PID B_WID=$WID
+# Side by side: a click on the first must not land on the second.
+timeout "$WAIT" xdotool windowmove --sync "$B_WID" 400 0 || true
+WID=$A_WID APP_PID=$A_PID
+timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
+typed "2"
+click "${MPLUS[@]}"
+keys F10
+finish 0
+WID=$B_WID APP_PID=$B_PID
+timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
+click "${DPUP[@]}"
+keys F10
+finish 0
+expect "the first one's memory" "Memory=53" "$(defaults "$INI" | grep '^Memory=')"
+expect "the second one's decimal places" "Decimal Places=5" \
+    "$(defaults "$INI" | grep '^Decimal Places=')"
+expect "the hand edits still there" "Hand Key=1 Note=kept" \
+    "$(grep -x 'Hand Key=1\|Note=kept' "$INI" | tr '\n' ' ' | sed 's/ $//')"
+
 step "200 % scale"
 if [ -n "$SHOTS" ]; then
     start "$WORK/app" "$U" QT_SCALE_FACTOR=2
@@ -254,6 +325,34 @@ fi
 finish 0
 expect "user's file after the failed save" "$(cat "$WORK/user-before.ini")" "$(cat "$USERFILE")"
 expect "messages on standard error" 1 "$(grep -c 'settings were not saved' "$WORK/stderr")"
+cat "$WORK/stderr"
+
+step "program folder and user's configuration folder both read-only"
+U3=$(new_user user3)
+chmod 555 "$U3/.config"
+[ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$U3"
+start "$WORK/ro" "$U3"
+click "${MR[@]}"
+expect "memory from the file beside the program" "7.0000" "$(copied)"
+typed "1"
+click "${MPLUS[@]}"
+keys F10
+BOX=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name '^UlvMimo$' | head -n1) || true
+if [ -n "$BOX" ]; then
+    timeout "$WAIT" xdotool windowfocus --sync "$BOX" || true
+    WID=$BOX
+    shot ulvmimo-save-error-both-folders
+    timeout "$WAIT" xdotool key Return
+else
+    fail "no message box"
+fi
+finish 0
+expect "program folder named, with the reason" 1 \
+    "$(grep -c "the folder \"$WORK/ro\" cannot be written (Permission denied)" "$WORK/stderr")"
+expect "configuration folder named, with the reason" 1 \
+    "$(grep -c "the folder \"$U3/.config\" cannot be written (Permission denied)" "$WORK/stderr")"
+expect "file beside the program untouched" \
+    "$(printf '[Defaults]\nShow Thousands Separators=1\nMemory=7')" "$(cat "$WORK/ro/ulvmimo.ini")"
 cat "$WORK/stderr"
 PREFIX=("${DIE_WITH_US[@]}")
 
