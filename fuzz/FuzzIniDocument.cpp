@@ -107,7 +107,7 @@ QString ReadName(const QByteArray& Bytes)
 // is checked separately.)
 bool KeptExactly(QByteArray Data)
 {
-    // A UTF-16 file is read as its text; one that does not decode cleanly stays bytes.
+    // A UTF-16 file is read as its text; one that does not decode cleanly is saved repaired.
     if (Data.startsWith("\xFF\xFE") || Data.startsWith("\xFE\xFF")) {
         const bool Little = Data.startsWith("\xFF\xFE");
         QStringDecoder Decoder(Little ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
@@ -116,9 +116,10 @@ bool KeptExactly(QByteArray Data)
         const QString Text = Decoder(QByteArrayView(Data).sliced(2));
         QStringEncoder Encoder(Little ? QStringEncoder::Utf16LE : QStringEncoder::Utf16BE,
                                QStringEncoder::Flag::Stateless);
-        if (!Decoder.hasError() && Data.size() % 2 == 0 &&
-            QByteArray(Encoder(QString::fromUtf8(Text.toUtf8()))) == Data.mid(2))
-            Data = Text.toUtf8();
+        if (Decoder.hasError() || Data.size() % 2 != 0 ||
+            QByteArray(Encoder(QString::fromUtf8(Text.toUtf8()))) != Data.mid(2))
+            return false;
+        Data = Text.toUtf8();
     }
     // The file's BOM is no part of its first line, which may be a section line.
     if (Data.startsWith("\xEF\xBB\xBF"))

@@ -328,19 +328,15 @@ void TQorIniDocument::Load(const QByteArray& Data)
     QByteArray Utf8;
     D.Encoding = feUtf8;
     if (const TFileEncoding Encoding = Utf16Encoding(Text); Encoding != feUtf8) {
-        // The mark is taken off here; a second one is text and stays. Text that would not come
-        // back as it stands (an odd byte, half a surrogate pair) is kept as bytes instead.
-        const QByteArrayView Units = Text.sliced(2);
+        // The mark decides, as for any reader: what does not decode (an odd byte, half a
+        // surrogate pair) is replaced, and the file is saved as clean UTF-16. The mark is taken
+        // off here; a second one is text and stays.
         QStringDecoder Decoder(
             Encoding == feUtf16Le ? QStringDecoder::Utf16LE : QStringDecoder::Utf16BE,
             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
-        const QString Decoded = Decoder(Units);
-        if (!Decoder.hasError() && Units.size() % 2 == 0 &&
-            EncodeUtf16(Decoded.toUtf8(), Encoding) == QByteArray(Text.data(), Text.size())) {
-            D.Encoding = Encoding;
-            Utf8 = Decoded.toUtf8();
-            Text = Utf8;
-        }
+        D.Encoding = Encoding;
+        Utf8 = QString(Decoder(Text.sliced(2))).toUtf8();
+        Text = Utf8;
     }
     D.HasBom = Text.startsWith(QByteArrayView(Bom));
     if (D.HasBom)

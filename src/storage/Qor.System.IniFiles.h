@@ -6,7 +6,8 @@
 // duplicate names is the one read. Text is UTF-8; a name or value that is not valid UTF-8 (a file
 // saved in Latin-1) is read as Latin-1, so both spellings of a name are the same name. A file
 // that begins with a UTF-16 byte-order mark (little or big endian, as Windows editors save) is
-// read as UTF-16 and written back so; a UTF-8 byte-order mark is kept too. A rewrite
+// read as UTF-16 (units that do not decode are replaced) and written back so; a UTF-8 byte-order
+// mark is kept too. A rewrite
 // keeps the other sections, keys, comments, blank lines and even lines that are no entries, byte
 // for byte; only entries written since are new.
 #pragma once

@@ -73,8 +73,10 @@ QString PartFileName(const QString& Part)
     if (Result == u"." || Result == u"..")
         Result.replace(u'.', QStringLiteral("%2E"));
     // The folder of key "A.ini" would be the file of key "A", that of key "A.ini.lock" the lock
-    // file of key "A": no part may end like a key file or a lock file.
-    for (const QString& Suffix : {KeyFileSuffix, QStringLiteral(".lock")})
+    // file of key "A" (and "A.ini.lock.rmlock" the one QLockFile takes to remove a stale lock):
+    // no part may end like a key file or a lock file.
+    for (const QString& Suffix :
+         {KeyFileSuffix, QStringLiteral(".lock"), QStringLiteral(".rmlock")})
         if (Result.endsWith(Suffix)) {
             Result.replace(Result.size() - Suffix.size(), 1, QStringLiteral("%2E"));
             break;

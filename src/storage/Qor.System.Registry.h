@@ -8,7 +8,7 @@
 // As in the registry, key paths and names compare without regard to case and any text can be
 // stored: what an INI line cannot hold ("%", "=", "]", line breaks, outer blanks) is written as
 // "%XX". A key path cannot leave the folder: its parts are file names, never "." or "..". Nor
-// does a part end in ".ini" or ".lock" (its dot is escaped), so the folder of key
+// does a part end in ".ini", ".lock" or ".rmlock" (its dot is escaped), so the folder of key
 // "A.ini" is never the file of key "A", nor that of "A.ini.lock" its lock file.
 #pragma once
 

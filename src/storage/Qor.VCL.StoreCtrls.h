@@ -4,7 +4,9 @@
 // Every read and write opens the storage when it is closed and leaves it open. CloseStorage
 // closes the registry and a direct INI file but not a buffered one, which is read once and
 // reaches the disk only through ForceCloseStorage: when it is called, when StorageType or (for
-// an INI type) IniFile changes while open, and when the component is destroyed.
+// an INI type) IniFile changes while open, and when the component is destroyed. Only the values
+// changed since it was read reach the disk then, merged into the file as it is at that moment
+// (TQorMemIniFile::UpdateFile), so that other programs' values and hand edits are kept.
 //
 // Values are texts: integers in decimal (read also as "$1F", "0x1F"), Booleans "1" and "0",
 // floating-point values in fixed notation with the regional decimal separator and trailing

@@ -607,6 +607,9 @@ TEST_F(RegistryTest, KeysNamedLikeKeyFilesAreKeysOfTheirOwn)
         KeyPath + QStringLiteral(".ini.ini\\Sub"),
         KeyPath + QStringLiteral("\\Sub"),
         KeyPath + QStringLiteral("%2Eini"),
+        // Nor where the lock file of a key is, or the one QLockFile takes to remove it.
+        KeyPath + QStringLiteral(".ini.lock\\Sub"),
+        KeyPath + QStringLiteral(".ini.lock.rmlock\\Sub"),
     };
     for (const QString& Key : Keys) {
         TQorStoreCtrl S(nullptr);
@@ -620,6 +623,8 @@ TEST_F(RegistryTest, KeysNamedLikeKeyFilesAreKeysOfTheirOwn)
         S.SetRegPath(Key);
         EXPECT_EQ(S.ReadString(QStringLiteral("Key"), QStringLiteral("<absent>")), Key)
             << Key.toStdString();
+        // Written again once all of them are there: every lock file can still be made.
+        EXPECT_NO_THROW(S.WriteString(QStringLiteral("Again"), Key)) << Key.toStdString();
     }
 }
 
