@@ -815,11 +815,11 @@ TQorMemIniFile::TQorMemIniFile(QString FileName) : TQorCustomIniFile(std::move(F
 
 TQorMemIniFile::TChange& TQorMemIniFile::Change(const QString& Section, const QString& Ident)
 {
-    const QString S = Folded(Section);
-    const QString I = Folded(Ident);
-    for (TChange& C : FChanges)
-        if (Folded(C.Section) == S && Folded(C.Ident) == I)
-            return C;
+    // Names as the document compares them; no name holds a NUL.
+    const QString Key = Folded(Section) + QChar(u'\0') + Folded(Ident);
+    if (const auto Found = FChangeIndex.constFind(Key); Found != FChangeIndex.constEnd())
+        return FChanges[*Found];
+    FChangeIndex.insert(Key, FChanges.size());
     FChanges.push_back({Section, Ident, FDocument.Value(Section, Ident), std::nullopt});
     FChanges.back().Now = FChanges.back().Read;
     return FChanges.back();
@@ -876,5 +876,6 @@ void TQorMemIniFile::UpdateFile()
         SaveFileAtomically(FileName(), Text);
     FDocument.Load(Text);
     FChanges.clear();
+    FChangeIndex.clear();
     FLoadError.clear();
 }

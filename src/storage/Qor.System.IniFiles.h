@@ -16,6 +16,7 @@
 #include <Qor.Platform.Exceptions.h>
 
 #include <QByteArray>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -190,5 +191,6 @@ private:
 
     TQorIniDocument FDocument;
     QString FLoadError;
-    std::vector<TChange> FChanges; // in the order first changed
+    std::vector<TChange> FChanges;            // in the order first changed
+    QHash<QString, std::size_t> FChangeIndex; // folded section and name to change
 };
