@@ -140,15 +140,16 @@ private:
 };
 
 // An INI file accessed directly: every read reads the file, every write rewrites it at once.
-// A write holds the lock file "<file>.lock" from its read to its save, so that processes writing
-// the same file at once keep each other's values.
+// A write holds the lock file "<file>.lock" (TQorFileLock) from its read to its save, so that
+// processes writing the same file at once keep each other's values.
 class TQorIniFile : public TQorCustomIniFile {
 public:
     explicit TQorIniFile(QString FileName);
 
     std::optional<QString> ReadValue(const QString& Section, const QString& Ident) override;
     // Raises EIniFileException when the file exists but cannot be read (it is left alone),
-    // cannot be saved, or stays locked by another process for 10 seconds.
+    // cannot be saved, stays locked by another process for 10 seconds, or has something that is
+    // no regular file in the place of its lock file.
     void WriteString(const QString& Section, const QString& Ident, const QString& Value) override;
     void DeleteKey(const QString& Section, const QString& Ident) override;
     // Every write is on disk already.
