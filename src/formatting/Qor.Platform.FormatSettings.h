@@ -76,7 +76,7 @@ struct QOR_EXPORT TFormatSettings {
     QString LocaleName;
 
     // Every field above except LocaleName, texts compared exactly.
-    friend bool operator==(const TFormatSettings& A, const TFormatSettings& B);
+    friend QOR_EXPORT bool operator==(const TFormatSettings& A, const TFormatSettings& B);
 };
 
 class QLocale;
