@@ -20,6 +20,10 @@ TOOL_SYMBOL = re.compile(r"^(_init|_fini|_edata|_end|__bss_start|__(odr_)?asan\w
 PREFIXES = ("typeinfo name for ", "typeinfo for ", "vtable for ", "VTT for ",
             "guard variable for ", "non-virtual thunk to ", "virtual thunk to ",
             "construction vtable for ", "covariant return thunk to ")
+# Words that demangled names are made of besides names.
+KEYWORDS = {"auto", "bool", "char", "char8_t", "char16_t", "char32_t", "const", "double", "float",
+            "long", "operator", "short", "signed", "unsigned", "void", "volatile", "wchar_t",
+            "__int128", "decltype", "nullptr_t", "noexcept"}
 FOREIGN = re.compile(r"^(std|__gnu_cxx|__cxxabiv1|Qt\w*|Q[A-Z]\w*)$")
 
 
@@ -71,7 +75,7 @@ def main():
     args = parser.parse_args()
 
     public = header_words(args.public)
-    private_only = {w for w in header_words(args.private) - public if len(w) > 3}
+    private_only = {w for w in header_words(args.private) - public - KEYWORDS if len(w) > 3}
     failures = []
     for lib in args.libs:
         listing = subprocess.run(["nm", "-D", "--defined-only", "--demangle", lib], check=True,
