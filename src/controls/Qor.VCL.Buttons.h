@@ -104,6 +104,11 @@ private:
     TTimerClock* FTimerClock = nullptr;
 };
 
+// The bases of the buttons are compiled once, in the library, which exports their members: a
+// program's calls into them must find them there.
+extern template class QOR_EXPORT TQorVisualControl<QToolButton>;
+extern template class QOR_EXPORT TQorVisualControl<QWidget>;
+
 // Two repeatable speed buttons stacked: up above, down below. The built-in pictures are arrows
 // painted as paths at the screen's pixel density, so they stay crisp at any scale.
 class QOR_EXPORT TQorSpinButton : public TQorVisualControl<QWidget>, public TObject {

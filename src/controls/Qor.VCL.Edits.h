@@ -32,6 +32,10 @@ struct TQorEditInputOptions {
     bool NegativeToggle = false;
 };
 
+// Compiled once, in the library, which exports its members: a program's calls into them must find
+// them there.
+extern template class QOR_EXPORT TQorVisualControl<QLineEdit>;
+
 class QOR_EXPORT TQorBaseEdit : public TQorVisualControl<QLineEdit>, public TComponent {
     Q_OBJECT
 public:
