@@ -29,6 +29,11 @@ public:
     virtual void Stop() = 0;
 };
 
+// The bases of the buttons are compiled once, in the library, which exports their members: a
+// program's calls into them must find them there.
+extern template class QOR_EXPORT TQorVisualControl<QToolButton>;
+extern template class QOR_EXPORT TQorVisualControl<QWidget>;
+
 // A push button without focus of its own that shows a caption, a picture or both, with
 // optional auto-repeat. Every click, ordinary or repeated, emits clicked() and raises OnClick
 // with the button as Sender.
@@ -103,11 +108,6 @@ private:
     class TTimerClock;
     TTimerClock* FTimerClock = nullptr;
 };
-
-// The bases of the buttons are compiled once, in the library, which exports their members: a
-// program's calls into them must find them there.
-extern template class QOR_EXPORT TQorVisualControl<QToolButton>;
-extern template class QOR_EXPORT TQorVisualControl<QWidget>;
 
 // Two repeatable speed buttons stacked: up above, down below. The built-in pictures are arrows
 // painted as paths at the screen's pixel density, so they stay crisp at any scale.
