@@ -11,6 +11,9 @@
 
 #include <algorithm>
 
+template class TQorVisualControl<QToolButton>;
+template class TQorVisualControl<QWidget>;
+
 // ---- Built-in arrows ---------------------------------------------------------------------------
 
 namespace {

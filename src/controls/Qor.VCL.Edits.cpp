@@ -15,6 +15,8 @@
 #include <QMimeData>
 #include <QPointer>
 
+template class TQorVisualControl<QLineEdit>;
+
 TQorBaseEdit::TQorBaseEdit(QWidget* parent)
     : TQorVisualControl<QLineEdit>(parent), TComponent(nullptr)
 {

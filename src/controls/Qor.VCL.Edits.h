@@ -8,6 +8,7 @@
 // component goes away.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.VCL.Controls.h"
 #include "Qor.VCL.Globals.h"
 
@@ -31,7 +32,11 @@ struct TQorEditInputOptions {
     bool NegativeToggle = false;
 };
 
-class TQorBaseEdit : public TQorVisualControl<QLineEdit>, public TComponent {
+// Compiled once, in the library, which exports its members: a program's calls into them must find
+// them there.
+extern template class QOR_EXPORT TQorVisualControl<QLineEdit>;
+
+class QOR_EXPORT TQorBaseEdit : public TQorVisualControl<QLineEdit>, public TComponent {
     Q_OBJECT
 public:
     explicit TQorBaseEdit(QWidget* parent = nullptr);

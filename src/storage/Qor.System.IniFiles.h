@@ -12,6 +12,7 @@
 // for byte; only entries written since are new.
 #pragma once
 
+#include <Qor.Export.h>
 #include <Qor.Platform.Classes.h>
 #include <Qor.Platform.Exceptions.h>
 
@@ -29,13 +30,13 @@
 class QLockFile;
 
 // Raised when an INI file cannot be saved or a name or value cannot be held by the format.
-class EIniFileException : public Exception {
+class QOR_EXPORT EIniFileException : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An INI text in memory.
-class TQorIniDocument {
+class QOR_EXPORT TQorIniDocument {
 public:
     TQorIniDocument();
     ~TQorIniDocument();
@@ -77,16 +78,16 @@ private:
 
 // Reads FileName. A missing file gives an empty text and true; a file that exists but cannot be
 // read gives false and the reason in Error.
-bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error);
+QOR_EXPORT bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error);
 
 // Why a new file cannot be made in Folder: "the folder \"<folder>\" cannot be written
 // (<reason>)", naming the nearest folder that exists when Folder does not; empty when it can.
-QString FolderWriteProblem(const QString& Folder);
+QOR_EXPORT QString FolderWriteProblem(const QString& Folder);
 
 // Writes Data to FileName atomically: a failed or interrupted save leaves the previous file
 // whole. Raises EIniFileException "Cannot save \"<file>\": <reason>"; when the file's folder is
 // what stops it, the reason is FolderWriteProblem's.
-void SaveFileAtomically(const QString& FileName, const QByteArray& Data);
+QOR_EXPORT void SaveFileAtomically(const QString& FileName, const QByteArray& Data);
 
 // Holds the lock file "<file>.lock" beside FileName while it lives, so that another process's
 // read, change and save of that file waits for this one's. A lock held by a live process is
@@ -94,7 +95,7 @@ void SaveFileAtomically(const QString& FileName, const QByteArray& Data);
 // than a few seconds (left by a process killed while making it), is taken over. A lock file that
 // cannot be made for any other reason (a folder that cannot be written) is no lock: the save
 // that follows reports why it fails.
-class TQorFileLock {
+class QOR_EXPORT TQorFileLock {
 public:
     // Raises EIniFileException "Cannot save \"<file>\": ..." when something that is no regular
     // file stands in the lock's place (at once, naming it), or when a live holder keeps the lock
@@ -114,7 +115,7 @@ private:
 inline constexpr std::chrono::milliseconds IniFileLockWait{10000};
 
 // The common face of the INI file objects and the registry stand-in: named values of sections.
-class TQorCustomIniFile : public TObject {
+class QOR_EXPORT TQorCustomIniFile : public TObject {
 public:
     explicit TQorCustomIniFile(QString FileName) : FFileName(std::move(FileName)) {}
 
@@ -142,7 +143,7 @@ private:
 // An INI file accessed directly: every read reads the file, every write rewrites it at once.
 // A write holds the lock file "<file>.lock" (TQorFileLock) from its read to its save, so that
 // processes writing the same file at once keep each other's values.
-class TQorIniFile : public TQorCustomIniFile {
+class QOR_EXPORT TQorIniFile : public TQorCustomIniFile {
 public:
     explicit TQorIniFile(QString FileName);
 
@@ -164,7 +165,7 @@ protected:
 // An INI file read once into memory; writes change the memory copy, and UpdateFile brings the
 // changes to the file. A file that exists but cannot be read is never overwritten: UpdateFile
 // raises instead.
-class TQorMemIniFile : public TQorCustomIniFile {
+class QOR_EXPORT TQorMemIniFile : public TQorCustomIniFile {
 public:
     explicit TQorMemIniFile(QString FileName);
 
