@@ -62,7 +62,8 @@ private:
 // its UI settings components.
 QFont& DefaultHeaderFont();
 
-// Keyboard behaviour of the edit controls.
+// Keyboard behaviour of the edit controls; a default record holds the defaults an edit works
+// with while no active input settings apply.
 struct TQorInputFields {
     bool FAllowKbdNull = true;
     bool FAllowThousandsSeparators = true;
@@ -79,6 +80,9 @@ struct TQorInputFields {
 class TQorInputSection : public TQorBaseSection, private TQorInputFields {
 public:
     TQorInputSection() = default;
+
+    // All settings as one record, as the edit controls read them.
+    const TQorInputFields& Fields() const { return *this; }
 
     bool AllowKbdNull() const { return FAllowKbdNull; }
     void SetAllowKbdNull(bool V) { SetProperty(FAllowKbdNull, V); }

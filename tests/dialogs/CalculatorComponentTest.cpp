@@ -1,6 +1,7 @@
 // The calculator component: dialog runs driven by simulated keys from the start events, the
 // custom type's events, links and removal notices, evaluation, and its eleven stored settings.
 #include "QorTestSupport.h"
+#include "RegionalScope.h"
 
 #include <Qor.Formatters.Components.h>
 #include <Qor.Platform.FormatSettings.h>
@@ -29,18 +30,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The process-wide regional settings as a known record for the life of a test.
-class KnownRegionalSettings {
-public:
-    KnownRegionalSettings() : FSaved(FormatSettings) { FormatSettings = TFormatSettings(); }
-    ~KnownRegionalSettings() { FormatSettings = FSaved; }
-    KnownRegionalSettings(const KnownRegionalSettings&) = delete;
-    KnownRegionalSettings& operator=(const KnownRegionalSettings&) = delete;
-
-private:
-    TFormatSettings FSaved;
-};
 
 // The widget the keyboard acts on inside a dialog.
 QWidget* KeyTarget(TQorCustomCalcForm* Dialog)
@@ -75,7 +64,7 @@ void Press(TQorCustomCalcForm* Dialog, Qt::Key Key,
 
 class CalculatorTest : public testing::Test {
 protected:
-    KnownRegionalSettings Regional;
+    RegionalSettingsScope Regional{TFormatSettings()};
     TQorCalculator Calc{nullptr};
 };
 

@@ -373,7 +373,7 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, EachDialog, testing::Values(dkStandard, dk
 
 TEST(CalcFormLifetime, DestructionUnhooksTheEngine)
 {
-    SeparatorsGuard Separators;
+    RegionalSettingsScope Regional{SeparatorSettings(u'.', u',')};
     auto Form = std::make_unique<TQorCalcForm>();
     TQorCalcEngine* Engine = Form->CalcEngine;
     ASSERT_TRUE(Engine);
