@@ -1,4 +1,5 @@
 #include "Qor.VCL.Buttons.h"
+
 #include "Qor.VCL.Globals.h"
 #include "Qor.VCL.PaintedIcons.h"
 

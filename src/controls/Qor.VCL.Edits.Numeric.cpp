@@ -2,7 +2,6 @@
 
 #include "Qor.Formatters.Components.h"
 #include "Qor.Formatters.Conversion.h"
-
 #include "Qor.Platform.Exceptions.h"
 
 #include <QApplication>

@@ -1,14 +1,13 @@
 // The dialog runs of the calculator component: create, load, show, read back, free.
+#include "Qor.Formatters.Components.h"
+#include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Calculators.Display.h"
 #include "Qor.VCL.Calculators.Scientific.h"
 #include "Qor.VCL.Calculators.Standard.h"
 #include "Qor.VCL.Calculators.h"
-
-#include <Qor.Formatters.Components.h>
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Globals.h>
-#include <Qor.VCL.SpinEdits.h>
-#include <Qor.VCL.UICtrls.h>
+#include "Qor.VCL.Globals.h"
+#include "Qor.VCL.SpinEdits.h"
+#include "Qor.VCL.UICtrls.h"
 
 #include <QFrame>
 #include <QGuiApplication>

@@ -12,10 +12,10 @@
 // registers for their change notices and their removal notice and drops the link when one goes.
 #pragma once
 
-#include <Qor.Calculator.Engine.h>
-#include <Qor.Classes.h>
-#include <Qor.Globals.h>
-#include <Qor.Platform.Types.h>
+#include "Qor.Calculator.Engine.h"
+#include "Qor.Classes.h"
+#include "Qor.Globals.h"
+#include "Qor.Platform.Types.h"
 
 #include <QString>
 

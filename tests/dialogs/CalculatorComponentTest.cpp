@@ -1,19 +1,18 @@
 // The calculator component: dialog runs driven by simulated keys from the start events, the
 // custom type's events, links and removal notices, evaluation, and its eleven stored settings.
+#include "Qor.Formatters.Components.h"
+#include "Qor.Platform.FormatSettings.h"
+#include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.Calculators.Display.h"
+#include "Qor.VCL.Calculators.Scientific.h"
+#include "Qor.VCL.Calculators.Standard.h"
+#include "Qor.VCL.Calculators.Texts.h"
+#include "Qor.VCL.Calculators.h"
+#include "Qor.VCL.SpinEdits.h"
+#include "Qor.VCL.StoreCtrls.h"
+#include "Qor.VCL.UICtrls.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
-
-#include <Qor.Formatters.Components.h>
-#include <Qor.Platform.FormatSettings.h>
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Calculators.Display.h>
-#include <Qor.VCL.Calculators.Scientific.h>
-#include <Qor.VCL.Calculators.Standard.h>
-#include <Qor.VCL.Calculators.Texts.h>
-#include <Qor.VCL.Calculators.h>
-#include <Qor.VCL.SpinEdits.h>
-#include <Qor.VCL.StoreCtrls.h>
-#include <Qor.VCL.UICtrls.h>
 
 #include <gtest/gtest.h>
 
