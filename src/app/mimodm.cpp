@@ -153,9 +153,7 @@ TDM::~TDM()
 
 void TDM::QorCalculator1StartCalculator(TObject*, TQorCalcForm*& CalcForm)
 {
-    const QString Hint = QStringLiteral("Exit");
-    CalcForm->ExitBtn->setToolTip(Hint);
-    CalcForm->ExitBtn->setAccessibleDescription(Hint);
+    CalcForm->ExitBtn->SetHint(QStringLiteral("Exit"));
     CalcForm->CancelBtn->setVisible(false);
 }
 

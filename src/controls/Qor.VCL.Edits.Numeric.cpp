@@ -2,7 +2,6 @@
 
 #include "Qor.Formatters.Components.h"
 #include "Qor.Formatters.Conversion.h"
-
 #include "Qor.Platform.Exceptions.h"
 
 #include <QApplication>
@@ -152,14 +151,14 @@ bool TQorIntEdit::AcceptsChar(QChar Key) const
         return true;
     if (Key == u'-')
         return FAllowNegatives;
-    return InputOptions().AllowThousandsSeparators && Key == ThousandSeparator();
+    return InputOptions().FAllowThousandsSeparators && Key == ThousandSeparator();
 }
 
 void TQorIntEdit::FilterKeyChar(QChar& Key)
 {
     // The toggle looks at the text before the inherited filter can leave the null state.
     const bool Toggle = !AllowAllChars() && FAllowNegatives && Key == u'-' && !ReadOnly() &&
-                        InputOptions().NegativeToggle && !text().isEmpty() && !Null();
+                        InputOptions().FNegativeToggle && !text().isEmpty() && !Null();
     if (Toggle) {
         UpdateValue();
         if (FValue != 0) {
@@ -179,7 +178,7 @@ void TQorIntEdit::KeyUp(QKeyEvent* Event)
     const bool Plain = (Event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier &&
                        !(Event->modifiers() & Qt::KeypadModifier);
     if (Plain && Event->key() >= Qt::Key_0 && Event->key() <= Qt::Key_9 &&
-        InputOptions().AutoThousands)
+        InputOptions().FAutoThousands)
         RegroupText();
 }
 

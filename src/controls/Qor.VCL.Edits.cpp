@@ -261,22 +261,11 @@ void TQorBaseEdit::ApplySign(int Value)
 
 // ---- Input settings --------------------------------------------------------------------------
 
-TQorEditInputOptions TQorBaseEdit::InputOptions() const
+TQorInputFields TQorBaseEdit::InputOptions() const
 {
-    TQorEditInputOptions Options;
     if (FUICtrl == nullptr || !FUICtrl->InputSettings()->Active())
-        return Options;
-    const auto* Input = FUICtrl->InputSettings();
-    Options.AllowKbdNull = Input->AllowKbdNull();
-    Options.AllowThousandsSeparators = Input->AllowThousandsSeparators();
-    Options.EnterAsTab = Input->EnterAsTab();
-    Options.EnterDoesExit = Input->EnterDoesExit();
-    Options.EscAsUndo = Input->EscAsUndo();
-    Options.ArrowsAsTab = Input->ArrowsAsTab();
-    Options.AutoThousands = Input->AutoThousands();
-    Options.NumPadDecimal = Input->NumPadDecimal();
-    Options.NegativeToggle = Input->NegativeToggle();
-    return Options;
+        return {};
+    return FUICtrl->InputSettings()->Fields();
 }
 
 QChar TQorBaseEdit::ThousandSeparator() const
@@ -323,7 +312,7 @@ void TQorBaseEdit::KeyDown(QKeyEvent* Event, bool& Consumed)
     const Qt::KeyboardModifiers Mods =
         Event->modifiers() &
         (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    if (Mods != Qt::NoModifier || !InputOptions().ArrowsAsTab)
+    if (Mods != Qt::NoModifier || !InputOptions().FArrowsAsTab)
         return;
     if (Event->key() == Qt::Key_Up) {
         Consumed = true;
@@ -340,25 +329,25 @@ void TQorBaseEdit::KeyUp(QKeyEvent*)
 
 void TQorBaseEdit::FilterKeyChar(QChar& Key)
 {
-    const TQorEditInputOptions Options = InputOptions();
+    const TQorInputFields Options = InputOptions();
     switch (Key.unicode()) {
     case 13:
-        if (Options.EnterAsTab) {
+        if (Options.FEnterAsTab) {
             focusNextChild();
-        } else if (Options.EnterDoesExit) {
+        } else if (Options.FEnterDoesExit) {
             DoExit();
             selectAll();
         }
         Key = QChar();
         return;
     case 27:
-        if (Options.EscAsUndo) {
+        if (Options.FEscAsUndo) {
             undo();
             Key = QChar();
         }
         return;
     case 14:
-        if (Options.AllowKbdNull && !FReadOnly) {
+        if (Options.FAllowKbdNull && !FReadOnly) {
             SetNull(true);
             Key = QChar();
         }
@@ -408,7 +397,7 @@ void TQorBaseEdit::keyPressEvent(QKeyEvent* Event)
     // The keypad's decimal key types the decimal separator of the settings in force.
     if ((Event->modifiers() & Qt::KeypadModifier) &&
         (Event->key() == Qt::Key_Period || Event->key() == Qt::Key_Comma) &&
-        InputOptions().NumPadDecimal)
+        InputOptions().FNumPadDecimal)
         Key = DecimalSeparator();
     if (Key.isNull()) {
         QLineEdit::keyPressEvent(Event);
@@ -421,7 +410,7 @@ void TQorBaseEdit::keyPressEvent(QKeyEvent* Event)
     if (Key.isNull()) {
         // Enter still reaches Qt's own handling (returnPressed, then the dialog's default
         // button), unless it has moved the focus on.
-        if (Typed.unicode() == 13 && !InputOptions().EnterAsTab)
+        if (Typed.unicode() == 13 && !InputOptions().FEnterAsTab)
             QLineEdit::keyPressEvent(Event);
         else
             Event->accept();

@@ -11,26 +11,12 @@
 #include "Qor.Export.h"
 #include "Qor.VCL.Controls.h"
 #include "Qor.VCL.Globals.h"
+#include "Qor.VCL.UICtrls.h"
 
 #include <QLineEdit>
 #include <QVariant>
 
 class TQorFormatter;
-class TQorUICtrl;
-
-// The input settings an edit works with: those of the linked UI settings component while its
-// InputSettings section is active, else these defaults.
-struct TQorEditInputOptions {
-    bool AllowKbdNull = true;
-    bool AllowThousandsSeparators = true;
-    bool EnterAsTab = false;
-    bool EnterDoesExit = false;
-    bool EscAsUndo = false;
-    bool ArrowsAsTab = false;
-    bool AutoThousands = false;
-    bool NumPadDecimal = true;
-    bool NegativeToggle = false;
-};
 
 // Compiled once, in the library, which exports its members: a program's calls into them must find
 // them there.
@@ -111,8 +97,9 @@ public:
     const TNotifyEvent& OnEnabledChange() const { return FOnEnabledChange; }
     void SetOnEnabledChange(TNotifyEvent Value) { FOnEnabledChange = std::move(Value); }
 
-    // The input settings in force.
-    TQorEditInputOptions InputOptions() const;
+    // The input settings in force: those of the linked UI settings component while its input
+    // section is active, else the section's defaults.
+    TQorInputFields InputOptions() const;
     // The thousands separator typed numbers may hold: the formatter's while its format settings
     // are active, else the process-wide one.
     QChar ThousandSeparator() const;

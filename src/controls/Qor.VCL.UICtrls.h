@@ -63,7 +63,8 @@ private:
 // its UI settings components.
 QOR_EXPORT QFont& DefaultHeaderFont();
 
-// Keyboard behaviour of the edit controls.
+// Keyboard behaviour of the edit controls; a default record holds the defaults an edit works
+// with while no active input settings apply.
 struct QOR_EXPORT TQorInputFields {
     bool FAllowKbdNull = true;
     bool FAllowThousandsSeparators = true;
@@ -80,6 +81,9 @@ struct QOR_EXPORT TQorInputFields {
 class QOR_EXPORT TQorInputSection : public TQorBaseSection, private TQorInputFields {
 public:
     TQorInputSection() = default;
+
+    // All settings as one record, as the edit controls read them.
+    const TQorInputFields& Fields() const { return *this; }
 
     bool AllowKbdNull() const { return FAllowKbdNull; }
     void SetAllowKbdNull(bool V) { SetProperty(FAllowKbdNull, V); }

@@ -1,14 +1,13 @@
 // The dialog runs of the calculator component: create, load, show, read back, free.
+#include "Qor.Formatters.Components.h"
+#include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Calculators.Display.h"
 #include "Qor.VCL.Calculators.Scientific.h"
 #include "Qor.VCL.Calculators.Standard.h"
 #include "Qor.VCL.Calculators.h"
-
-#include <Qor.Formatters.Components.h>
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Globals.h>
-#include <Qor.VCL.SpinEdits.h>
-#include <Qor.VCL.UICtrls.h>
+#include "Qor.VCL.Globals.h"
+#include "Qor.VCL.SpinEdits.h"
+#include "Qor.VCL.UICtrls.h"
 
 #include <QFrame>
 #include <QGuiApplication>
@@ -18,12 +17,6 @@
 #include <type_traits>
 
 namespace {
-void SetHint(QWidget* Control, const QString& Hint)
-{
-    Control->setToolTip(Hint);
-    Control->setAccessibleDescription(Hint);
-}
-
 void SetBackground(QWidget* Control, TColor Color)
 {
     const QColor Background = ColorToQColor(Color, Control->palette());
@@ -77,7 +70,8 @@ bool TQorCalculator::ExecuteDialog(const TStartEvent& OnStart)
     TForm* Dialog = Created.get();
     TQorCalcEngine& DialogEngine = *Dialog->CalcEngine;
 
-    SetHint(Dialog->ExitBtn, FExitHint);
+    // A language other than the default rewrites it below with the rest of the dialog's texts.
+    Dialog->ExitBtn->SetHint(FExitHint);
     if (FUsePos)
         Dialog->move(FLeftPos, FTopPos);
     else

@@ -1,11 +1,12 @@
 #include "Qor.VCL.Calculators.Pictures.h"
 
+#include "Qor.VCL.PaintedIcons.h"
+
 #include <QAbstractButton>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
-#include <Qor.VCL.PaintedIcons.h>
 
 #include <algorithm>
 

@@ -1,9 +1,9 @@
 #include "Qor.VCL.Calculators.h"
 
-#include <Qor.Formatters.Components.h>
-#include <Qor.VCL.Controls.h>
-#include <Qor.VCL.StoreCtrls.h>
-#include <Qor.VCL.UICtrls.h>
+#include "Qor.Formatters.Components.h"
+#include "Qor.VCL.Controls.h"
+#include "Qor.VCL.StoreCtrls.h"
+#include "Qor.VCL.UICtrls.h"
 
 namespace {
 // The settings of the component in its storage section, in the order they are read and written.

@@ -12,11 +12,11 @@
 // registers for their change notices and their removal notice and drops the link when one goes.
 #pragma once
 
-#include <Qor.Calculator.Engine.h>
-#include <Qor.Classes.h>
-#include <Qor.Export.h>
-#include <Qor.Globals.h>
-#include <Qor.Platform.Types.h>
+#include "Qor.Calculator.Engine.h"
+#include "Qor.Classes.h"
+#include "Qor.Export.h"
+#include "Qor.Globals.h"
+#include "Qor.Platform.Types.h"
 
 #include <QString>
 

@@ -1,6 +1,5 @@
 // Colours and fonts as Qt sees them.
-#include <Qor.VCL.Globals.h>
-
+#include "Qor.VCL.Globals.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -4,6 +4,7 @@
 #include "Qor.Platform.Exceptions.h"
 #include "Qor.VCL.Edits.Numeric.h"
 #include "Qor.VCL.UICtrls.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,41 +18,7 @@
 
 namespace {
 
-// A shown form with an integer edit that has the focus and a second edit to move it to.
-class IntEditForm : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Form = std::make_unique<QWidget>();
-        Edit = new TQorIntEdit(Form.get());
-        Other = new QLineEdit(Form.get());
-        Other->move(0, 50);
-        Form->resize(200, 100);
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-        Edit->setFocus();
-    }
-    void TearDown() override
-    {
-        // The edit goes before the components it links to, as on a real form.
-        Form.reset();
-    }
-
-    void Leave() { Other->setFocus(); }
-    TQorUICtrl& UI()
-    {
-        if (!FUI) {
-            FUI = std::make_unique<TQorUICtrl>(nullptr);
-            Edit->SetUICtrl(FUI.get());
-        }
-        return *FUI;
-    }
-
-    std::unique_ptr<QWidget> Form;
-    TQorIntEdit* Edit = nullptr;
-    QLineEdit* Other = nullptr;
-    std::unique_ptr<TQorUICtrl> FUI;
-};
+using IntEditForm = EditForm<TQorIntEdit>;
 
 TEST_F(IntEditForm, ANullEditShowsEmptyAndReadsZero)
 {
@@ -120,8 +87,7 @@ TEST_F(IntEditForm, CtrlNEntersTheNullStateOnlyWhenWritable)
 TEST_F(IntEditForm, TheCharacterFilterTakesDigitsSignsAndTheSeparator)
 {
     // The process-wide separator, whatever the machine's locale.
-    const QChar Saved = FormatSettings.ThousandSeparator;
-    FormatSettings.ThousandSeparator = u',';
+    const RegionalSettingsScope Regional(SeparatorSettings(u'.', u','));
     Edit->clear();
     QTest::keyClicks(Edit, QStringLiteral("a1b,2.3+-x"));
     EXPECT_EQ(Edit->text(), QStringLiteral("1,23+-"));
@@ -136,7 +102,6 @@ TEST_F(IntEditForm, TheCharacterFilterTakesDigitsSignsAndTheSeparator)
     Edit->SetAllowAllChars(true);
     QTest::keyClicks(Edit, QStringLiteral("x,-"));
     EXPECT_EQ(Edit->text(), QStringLiteral("x,-"));
-    FormatSettings.ThousandSeparator = Saved;
 }
 
 TEST_F(IntEditForm, WithoutNegativesAValueIsMadePositive)
@@ -231,8 +196,7 @@ TEST(BaseEdit, EnterReachesTheDefaultButtonOfTheDialog)
 
 TEST(BaseEdit, TheKeypadDecimalKeyTypesTheDecimalSeparator)
 {
-    const QChar Saved = FormatSettings.DecimalSeparator;
-    FormatSettings.DecimalSeparator = u',';
+    const RegionalSettingsScope Regional(SeparatorSettings(u',', u'.'));
     QWidget Form;
     auto* Edit = new TQorBaseEdit(&Form);
     Form.show();
@@ -243,7 +207,6 @@ TEST(BaseEdit, TheKeypadDecimalKeyTypesTheDecimalSeparator)
     QTest::keyClick(Edit, Qt::Key_5);
     QTest::keyClick(Edit, Qt::Key_Period);
     EXPECT_EQ(Edit->text(), QStringLiteral("1,5."));
-    FormatSettings.DecimalSeparator = Saved;
 }
 
 TEST_F(IntEditForm, ExitTakesTheTextAndMarksAChangedEditModified)

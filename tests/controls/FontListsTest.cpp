@@ -1,7 +1,6 @@
 // Font lists: each face once, exact-case look-up, and the library-wide lists built only on use.
-#include <Qor.VCL.FontLists.h>
-#include <Qor.VCL.UICtrls.h>
-
+#include "Qor.VCL.FontLists.h"
+#include "Qor.VCL.UICtrls.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -11,43 +11,21 @@
 
 namespace {
 
-// A shown form with a spin edit that has the focus and a second edit to move the focus to.
-class SpinEditForm : public testing::Test {
-protected:
-    void SetUp() override
-    {
-        Form = std::make_unique<QWidget>();
-        Spin = new TQorSpinEdit(Form.get());
-        Spin->setObjectName(QStringLiteral("DPSpin"));
-        Other = new QLineEdit(Form.get());
-        Other->move(0, 50);
-        Form->resize(200, 100);
-        Form->show();
-        QApplication::setActiveWindow(Form.get());
-        Spin->setFocus();
-    }
-
-    void Type(const QString& Text) { QTest::keyClicks(Spin, Text); }
-    void Leave() { Other->setFocus(); }
-
-    std::unique_ptr<QWidget> Form;
-    TQorSpinEdit* Spin = nullptr;
-    QLineEdit* Other = nullptr;
-};
+using SpinEditForm = EditForm<TQorSpinEdit>;
 
 TEST_F(SpinEditForm, Defaults)
 {
-    EXPECT_EQ(Spin->AsInteger(), 0);
-    EXPECT_EQ(Spin->text(), QStringLiteral("0"));
-    EXPECT_EQ(Spin->MinValue(), 0);
-    EXPECT_EQ(Spin->MaxValue(), 100);
-    EXPECT_EQ(Spin->Step(), 1);
-    EXPECT_EQ(Spin->PageStep(), 10);
-    EXPECT_FALSE(Spin->Wrap());
-    EXPECT_TRUE(Spin->EditorEnabled());
-    EXPECT_TRUE(Spin->alignment() & Qt::AlignRight);
-    EXPECT_EQ(Spin->Button()->FocusControl(), Spin);
-    EXPECT_TRUE(Spin->hasFocus());
+    EXPECT_EQ(Edit->AsInteger(), 0);
+    EXPECT_EQ(Edit->text(), QStringLiteral("0"));
+    EXPECT_EQ(Edit->MinValue(), 0);
+    EXPECT_EQ(Edit->MaxValue(), 100);
+    EXPECT_EQ(Edit->Step(), 1);
+    EXPECT_EQ(Edit->PageStep(), 10);
+    EXPECT_FALSE(Edit->Wrap());
+    EXPECT_TRUE(Edit->EditorEnabled());
+    EXPECT_TRUE(Edit->alignment() & Qt::AlignRight);
+    EXPECT_EQ(Edit->Button()->FocusControl(), Edit);
+    EXPECT_TRUE(Edit->hasFocus());
 }
 
 struct KeyRow {
@@ -69,12 +47,12 @@ class SpinEditKeys : public SpinEditForm, public testing::WithParamInterface<Key
 TEST_P(SpinEditKeys, StepsAndPagesWithinTheRange)
 {
     const KeyRow& R = GetParam();
-    Spin->SetWrap(R.Wrap);
-    Spin->SetAsInteger(R.Start);
-    QTest::keyClick(Spin, R.Key, R.Mods);
-    EXPECT_EQ(Spin->AsInteger(), R.Expected);
-    EXPECT_EQ(Spin->text(), QString::number(R.Expected));
-    EXPECT_TRUE(Spin->hasFocus()) << "the key stays with the spin edit";
+    Edit->SetWrap(R.Wrap);
+    Edit->SetAsInteger(R.Start);
+    QTest::keyClick(Edit, R.Key, R.Mods);
+    EXPECT_EQ(Edit->AsInteger(), R.Expected);
+    EXPECT_EQ(Edit->text(), QString::number(R.Expected));
+    EXPECT_TRUE(Edit->hasFocus()) << "the key stays with the spin edit";
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -97,65 +75,65 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SpinEditForm, ValuesOutsideTheRangeAreClampedOrWrapped)
 {
-    Spin->SetAsInteger(150);
-    EXPECT_EQ(Spin->AsInteger(), 100);
-    Spin->SetAsInteger(-5);
-    EXPECT_EQ(Spin->AsInteger(), 0);
-    Spin->SetWrap(true);
-    Spin->SetAsInteger(101);
-    EXPECT_EQ(Spin->AsInteger(), 0);
-    Spin->SetAsInteger(-1);
-    EXPECT_EQ(Spin->AsInteger(), 100);
+    Edit->SetAsInteger(150);
+    EXPECT_EQ(Edit->AsInteger(), 100);
+    Edit->SetAsInteger(-5);
+    EXPECT_EQ(Edit->AsInteger(), 0);
+    Edit->SetWrap(true);
+    Edit->SetAsInteger(101);
+    EXPECT_EQ(Edit->AsInteger(), 0);
+    Edit->SetAsInteger(-1);
+    EXPECT_EQ(Edit->AsInteger(), 100);
 }
 
 TEST_F(SpinEditForm, TypingAValueAboveTheRangeIsClampedWhenTheFocusLeaves)
 {
-    Spin->selectAll();
+    Edit->selectAll();
     Type(QStringLiteral("150"));
-    EXPECT_EQ(Spin->text(), QStringLiteral("150"));
+    EXPECT_EQ(Edit->text(), QStringLiteral("150"));
     Leave();
-    EXPECT_EQ(Spin->AsInteger(), 100);
-    EXPECT_EQ(Spin->text(), QStringLiteral("100"));
+    EXPECT_EQ(Edit->AsInteger(), 100);
+    EXPECT_EQ(Edit->text(), QStringLiteral("100"));
 }
 
 TEST_F(SpinEditForm, StepTakesTheTypedTextFirst)
 {
-    Spin->selectAll();
+    Edit->selectAll();
     Type(QStringLiteral("42"));
-    QTest::keyClick(Spin, Qt::Key_Up);
-    EXPECT_EQ(Spin->AsInteger(), 43);
+    QTest::keyClick(Edit, Qt::Key_Up);
+    EXPECT_EQ(Edit->AsInteger(), 43);
 }
 
 TEST_F(SpinEditForm, StepsRaiseTheirClickEventsThenOnClick)
 {
     QStringList Events;
-    Spin->SetOnUpClick([&](TObject*) { Events << QStringLiteral("up"); });
-    Spin->SetOnDownClick([&](TObject*) { Events << QStringLiteral("down"); });
-    Spin->SetOnClick([&](TObject*) { Events << QStringLiteral("click"); });
-    QTest::mouseClick(Spin->Button()->UpButton(), Qt::LeftButton, {},
-                      Spin->Button()->UpButton()->rect().center());
-    QTest::mouseClick(Spin->Button()->DownButton(), Qt::LeftButton, {},
-                      Spin->Button()->DownButton()->rect().center());
+    Edit->SetOnUpClick([&](TObject*) { Events << QStringLiteral("up"); });
+    Edit->SetOnDownClick([&](TObject*) { Events << QStringLiteral("down"); });
+    Edit->SetOnClick([&](TObject*) { Events << QStringLiteral("click"); });
+    QTest::mouseClick(Edit->Button()->UpButton(), Qt::LeftButton, {},
+                      Edit->Button()->UpButton()->rect().center());
+    QTest::mouseClick(Edit->Button()->DownButton(), Qt::LeftButton, {},
+                      Edit->Button()->DownButton()->rect().center());
     EXPECT_EQ(Events, (QStringList{QStringLiteral("up"), QStringLiteral("click"),
                                    QStringLiteral("down"), QStringLiteral("click")}));
-    EXPECT_EQ(Spin->AsInteger(), 0);
+    EXPECT_EQ(Edit->AsInteger(), 0);
 }
 
 TEST_F(SpinEditForm, OnChangeIsRaisedOnEveryTextChange)
 {
     int Changes = 0;
     int Seen = -1;
-    Spin->SetOnChange([&](TObject* Sender) {
+    Edit->SetOnChange([&](TObject* Sender) {
         ++Changes;
         Seen = dynamic_cast<TQorSpinEdit*>(Sender)->AsInteger();
     });
-    Spin->SetAsInteger(5);
+    Edit->SetAsInteger(5);
     EXPECT_EQ(Changes, 1);
     EXPECT_EQ(Seen, 5);
-    Spin->SetAsInteger(5);
+    Edit->SetAsInteger(5);
     EXPECT_EQ(Changes, 1) << "an unchanged value changes no text";
-    QTest::keyClick(Spin, Qt::Key_End);
-    QTest::keyClick(Spin, Qt::Key_3);
+    QTest::keyClick(Edit, Qt::Key_End);
+    QTest::keyClick(Edit, Qt::Key_3);
     EXPECT_EQ(Changes, 2);
     EXPECT_EQ(Seen, 53) << "the handler reads the typed value";
 }
@@ -165,53 +143,53 @@ TEST_F(SpinEditForm, OnChangeIsRaisedOnEveryTextChange)
 TEST_F(SpinEditForm, HoldingTheUpButtonForOneSecondRaisesTheValueThreeTimes)
 {
     TManualClock Clock;
-    TQorSpeedButton* Up = Spin->Button()->UpButton();
+    TQorSpeedButton* Up = Edit->Button()->UpButton();
     Up->SetRepeatClock(&Clock);
-    Spin->SetAsInteger(10);
+    Edit->SetAsInteger(10);
     int Changes = 0;
-    Spin->SetOnChange([&](TObject*) { ++Changes; });
+    Edit->SetOnChange([&](TObject*) { ++Changes; });
     QTest::mousePress(Up, Qt::LeftButton, {}, Up->rect().center());
     EXPECT_EQ(Clock.Interval(), 400);
     Clock.Advance(1000);
-    EXPECT_EQ(Spin->AsInteger(), 12);
+    EXPECT_EQ(Edit->AsInteger(), 12);
     QTest::mouseRelease(Up, Qt::LeftButton, {}, Up->rect().center());
-    EXPECT_EQ(Spin->AsInteger(), 13);
+    EXPECT_EQ(Edit->AsInteger(), 13);
     EXPECT_EQ(Changes, 3);
 }
 
 TEST_F(SpinEditForm, PointerLeavingTheHeldDownButtonPausesTheRepeat)
 {
     TManualClock Clock;
-    TQorSpeedButton* Down = Spin->Button()->DownButton();
+    TQorSpeedButton* Down = Edit->Button()->DownButton();
     Down->SetRepeatClock(&Clock);
-    Spin->SetAsInteger(50);
+    Edit->SetAsInteger(50);
     QTest::mousePress(Down, Qt::LeftButton, {}, Down->rect().center());
     Clock.Advance(400);
-    EXPECT_EQ(Spin->AsInteger(), 49);
+    EXPECT_EQ(Edit->AsInteger(), 49);
     DragTo(Down, QPoint(-30, -30));
     Clock.Advance(4000);
-    EXPECT_EQ(Spin->AsInteger(), 49);
+    EXPECT_EQ(Edit->AsInteger(), 49);
     DragTo(Down, Down->rect().center());
     Clock.Advance(800);
-    EXPECT_EQ(Spin->AsInteger(), 47);
+    EXPECT_EQ(Edit->AsInteger(), 47);
     QTest::mouseRelease(Down, Qt::LeftButton, {}, Down->rect().center());
-    EXPECT_EQ(Spin->AsInteger(), 46);
+    EXPECT_EQ(Edit->AsInteger(), 46);
 }
 
 TEST_F(SpinEditForm, ReadOnlyIgnoresButtonsAndKeys)
 {
-    Spin->SetAsInteger(50);
-    Spin->SetReadOnly(true);
+    Edit->SetAsInteger(50);
+    Edit->SetReadOnly(true);
     int Ups = 0;
-    Spin->SetOnUpClick([&](TObject*) { ++Ups; });
-    QTest::mouseClick(Spin->Button()->UpButton(), Qt::LeftButton, {},
-                      Spin->Button()->UpButton()->rect().center());
+    Edit->SetOnUpClick([&](TObject*) { ++Ups; });
+    QTest::mouseClick(Edit->Button()->UpButton(), Qt::LeftButton, {},
+                      Edit->Button()->UpButton()->rect().center());
     for (Qt::Key Key : {Qt::Key_Up, Qt::Key_Down, Qt::Key_PageUp, Qt::Key_PageDown})
-        QTest::keyClick(Spin, Key);
-    QTest::keyClick(Spin, Qt::Key_PageUp, Qt::ControlModifier);
-    QTest::keyClick(Spin, Qt::Key_7);
-    EXPECT_EQ(Spin->AsInteger(), 50);
-    EXPECT_EQ(Spin->text(), QStringLiteral("50"));
+        QTest::keyClick(Edit, Key);
+    QTest::keyClick(Edit, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(Edit, Qt::Key_7);
+    EXPECT_EQ(Edit->AsInteger(), 50);
+    EXPECT_EQ(Edit->text(), QStringLiteral("50"));
     EXPECT_EQ(Ups, 0);
 }
 
@@ -221,27 +199,27 @@ TEST_F(SpinEditForm, EditorDisabledBlocksPasteAndCutButNotTyping)
 {
     for (bool Enabled : {false, true}) {
         SCOPED_TRACE(Enabled ? "editor enabled" : "editor disabled");
-        Spin->SetEditorEnabled(Enabled);
-        Spin->SetAsInteger(12);
+        Edit->SetEditorEnabled(Enabled);
+        Edit->SetAsInteger(12);
         QGuiApplication::clipboard()->setText(QStringLiteral("34"));
-        Spin->selectAll();
-        QTest::keyClick(Spin, Qt::Key_V, Qt::ControlModifier);
-        QTest::keyClick(Spin, Qt::Key_Insert, Qt::ShiftModifier);
-        EXPECT_EQ(Spin->text(), Enabled ? QStringLiteral("3434") : QStringLiteral("12"));
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(Edit, Qt::Key_Insert, Qt::ShiftModifier);
+        EXPECT_EQ(Edit->text(), Enabled ? QStringLiteral("3434") : QStringLiteral("12"));
 
-        Spin->SetAsInteger(12);
-        Spin->selectAll();
-        QTest::keyClick(Spin, Qt::Key_X, Qt::ControlModifier);
-        EXPECT_EQ(Spin->text(), Enabled ? QString() : QStringLiteral("12"));
+        Edit->SetAsInteger(12);
+        Edit->selectAll();
+        QTest::keyClick(Edit, Qt::Key_X, Qt::ControlModifier);
+        EXPECT_EQ(Edit->text(), Enabled ? QString() : QStringLiteral("12"));
         EXPECT_EQ(QGuiApplication::clipboard()->text(),
                   Enabled ? QStringLiteral("12") : QStringLiteral("34"));
 
-        Spin->SetAsInteger(12);
-        QTest::keyClick(Spin, Qt::Key_End);
-        QTest::keyClick(Spin, Qt::Key_5);
-        EXPECT_EQ(Spin->text(), QStringLiteral("125"));
-        Spin->PasteFromClipboard();
-        EXPECT_EQ(Spin->text(), Enabled
+        Edit->SetAsInteger(12);
+        QTest::keyClick(Edit, Qt::Key_End);
+        QTest::keyClick(Edit, Qt::Key_5);
+        EXPECT_EQ(Edit->text(), QStringLiteral("125"));
+        Edit->PasteFromClipboard();
+        EXPECT_EQ(Edit->text(), Enabled
                                     ? QStringLiteral("125") + QGuiApplication::clipboard()->text()
                                     : QStringLiteral("125"));
     }
@@ -252,13 +230,13 @@ TEST_F(SpinEditForm, EditorDisabledBlocksPasteAndCutOfTheContextMenu)
 {
     for (bool Enabled : {false, true}) {
         SCOPED_TRACE(Enabled ? "editor enabled" : "editor disabled");
-        Spin->SetEditorEnabled(Enabled);
-        Spin->SetAsInteger(12);
-        Spin->selectAll();
+        Edit->SetEditorEnabled(Enabled);
+        Edit->SetAsInteger(12);
+        Edit->selectAll();
         QGuiApplication::clipboard()->setText(QStringLiteral("34"));
         QContextMenuEvent Event(QContextMenuEvent::Mouse, QPoint(5, 5),
-                                Spin->mapToGlobal(QPoint(5, 5)));
-        QApplication::sendEvent(Spin, &Event);
+                                Edit->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(Edit, &Event);
         auto* Menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         ASSERT_NE(Menu, nullptr);
         auto* Paste = Menu->findChild<QAction*>(QStringLiteral("edit-paste"));
@@ -270,51 +248,51 @@ TEST_F(SpinEditForm, EditorDisabledBlocksPasteAndCutOfTheContextMenu)
         Paste->trigger();
         Menu->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        EXPECT_EQ(Spin->text(), Enabled ? QStringLiteral("34") : QStringLiteral("12"));
+        EXPECT_EQ(Edit->text(), Enabled ? QStringLiteral("34") : QStringLiteral("12"));
     }
 }
 
 TEST_F(SpinEditForm, TooLowASpinEditGrowsBackToItsMinimumHeight)
 {
-    ASSERT_GT(Spin->MinEditHeight(), 10);
-    Spin->resize(80, 5);
-    EXPECT_EQ(Spin->height(), Spin->MinEditHeight());
-    QFont Big = Spin->font();
+    ASSERT_GT(Edit->MinEditHeight(), 10);
+    Edit->resize(80, 5);
+    EXPECT_EQ(Edit->height(), Edit->MinEditHeight());
+    QFont Big = Edit->font();
     Big.setPixelSize(40);
-    Spin->setFont(Big);
-    EXPECT_GE(Spin->MinEditHeight(), 40);
-    EXPECT_GE(Spin->height(), Spin->MinEditHeight());
+    Edit->setFont(Big);
+    EXPECT_GE(Edit->MinEditHeight(), 40);
+    EXPECT_GE(Edit->height(), Edit->MinEditHeight());
 }
 
 // The caret after a long right-aligned text stays left of the buttons, and the buttons lie
 // inside the edit at its right edge.
 TEST_F(SpinEditForm, TextStaysClearOfTheButtons)
 {
-    Spin->resize(80, 24);
-    Spin->SetMaxValue(2000000000);
-    Spin->SetAsInteger(1999999999);
-    Spin->setCursorPosition(static_cast<int>(Spin->text().size()));
-    const QRect Buttons = Spin->Button()->geometry();
-    EXPECT_TRUE(Spin->rect().contains(Buttons));
-    EXPECT_GE(Buttons.right(), Spin->width() - 4);
-    Spin->grab(); // QLineEdit scrolls its text while painting
+    Edit->resize(80, 24);
+    Edit->SetMaxValue(2000000000);
+    Edit->SetAsInteger(1999999999);
+    Edit->setCursorPosition(static_cast<int>(Edit->text().size()));
+    const QRect Buttons = Edit->Button()->geometry();
+    EXPECT_TRUE(Edit->rect().contains(Buttons));
+    EXPECT_GE(Buttons.right(), Edit->width() - 4);
+    Edit->grab(); // QLineEdit scrolls its text while painting
     // The cursor rectangle reaches a few pixels either side of the caret line.
-    const QRect Caret = Spin->inputMethodQuery(Qt::ImCursorRectangle).toRect();
+    const QRect Caret = Edit->inputMethodQuery(Qt::ImCursorRectangle).toRect();
     EXPECT_LT(Caret.center().x(), Buttons.left());
     EXPECT_GT(Caret.center().x(), Buttons.left() - 8) << "right-aligned text ends at the buttons";
     for (const QRect R :
-         {Spin->Button()->UpButton()->geometry(), Spin->Button()->DownButton()->geometry()})
+         {Edit->Button()->UpButton()->geometry(), Edit->Button()->DownButton()->geometry()})
         EXPECT_GE(R.height(), 8);
 }
 
 TEST_F(SpinEditForm, AButtonClickGivesTheEditTheFocus)
 {
     Leave();
-    ASSERT_FALSE(Spin->hasFocus());
-    QTest::mouseClick(Spin->Button()->UpButton(), Qt::LeftButton, {},
-                      Spin->Button()->UpButton()->rect().center());
-    EXPECT_TRUE(Spin->hasFocus());
-    EXPECT_EQ(Spin->AsInteger(), 1);
+    ASSERT_FALSE(Edit->hasFocus());
+    QTest::mouseClick(Edit->Button()->UpButton(), Qt::LeftButton, {},
+                      Edit->Button()->UpButton()->rect().center());
+    EXPECT_TRUE(Edit->hasFocus());
+    EXPECT_EQ(Edit->AsInteger(), 1);
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 // The UI settings component: which events a change raises and in which order, how the update
 // bracket and loading hold them back, the colour queries, the font rules and the component's
 // lifetime towards its registrants.
-#include <Qor.VCL.UICtrls.h>
-
+#include "Qor.VCL.UICtrls.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,13 +3,13 @@
 #pragma once
 
 #include "Qor.Calculator.Engine.h"
-#include "Qor.Platform.FormatSettings.h"
 #include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Calculators.Display.h"
 #include "Qor.VCL.Calculators.Scientific.h"
 #include "Qor.VCL.Calculators.Standard.h"
 #include "Qor.VCL.SpinEdits.h"
 #include "QorTestSupport.h"
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
@@ -26,20 +26,6 @@ inline const char* DialogName(TDialogKind Kind)
 {
     return Kind == dkStandard ? "Standard" : "Scientific";
 }
-
-// Separators "." and ",", restored afterwards: no test depends on the machine's locale.
-class SeparatorsGuard {
-public:
-    explicit SeparatorsGuard(QChar Decimal = u'.', QChar Thousand = u',') : FSaved(::FormatSettings)
-    {
-        ::FormatSettings.DecimalSeparator = Decimal;
-        ::FormatSettings.ThousandSeparator = Thousand;
-    }
-    ~SeparatorsGuard() { ::FormatSettings = FSaved; }
-
-private:
-    TFormatSettings FSaved;
-};
 
 inline std::unique_ptr<TQorCustomCalcForm> MakeForm(TDialogKind Kind)
 {
@@ -76,6 +62,7 @@ protected:
     QString MemoryShown() const { return Form->MemoryDisplay->text(); }
     QWidget* Panel() const { return Form->CalcPanel; }
 
-    SeparatorsGuard Separators;
+    // Separators "." and ",": no test depends on the machine's locale.
+    RegionalSettingsScope Regional{SeparatorSettings(u'.', u',')};
     std::unique_ptr<TQorCustomCalcForm> Form;
 };

@@ -1,20 +1,22 @@
 // The calculator component: dialog runs driven by simulated keys from the start events, the
 // custom type's events, links and removal notices, evaluation, and its eleven stored settings.
+#include "Qor.Formatters.Components.h"
+#include "Qor.Platform.FormatSettings.h"
+#include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.Calculators.Display.h"
+#include "Qor.VCL.Calculators.Scientific.h"
+#include "Qor.VCL.Calculators.Standard.h"
+#include "Qor.VCL.Calculators.Texts.h"
+#include "Qor.VCL.Calculators.h"
+#include "Qor.VCL.SpinEdits.h"
+#include "Qor.VCL.StoreCtrls.h"
+#include "Qor.VCL.UICtrls.h"
 #include "QorTestSupport.h"
-
-#include <Qor.Formatters.Components.h>
-#include <Qor.Platform.FormatSettings.h>
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Calculators.Display.h>
-#include <Qor.VCL.Calculators.Scientific.h>
-#include <Qor.VCL.Calculators.Standard.h>
-#include <Qor.VCL.Calculators.h>
-#include <Qor.VCL.SpinEdits.h>
-#include <Qor.VCL.StoreCtrls.h>
-#include <Qor.VCL.UICtrls.h>
+#include "RegionalScope.h"
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -27,18 +29,6 @@
 #include <stdexcept>
 
 namespace {
-
-// The process-wide regional settings as a known record for the life of a test.
-class KnownRegionalSettings {
-public:
-    KnownRegionalSettings() : FSaved(FormatSettings) { FormatSettings = TFormatSettings(); }
-    ~KnownRegionalSettings() { FormatSettings = FSaved; }
-    KnownRegionalSettings(const KnownRegionalSettings&) = delete;
-    KnownRegionalSettings& operator=(const KnownRegionalSettings&) = delete;
-
-private:
-    TFormatSettings FSaved;
-};
 
 // The widget the keyboard acts on inside a dialog.
 QWidget* KeyTarget(TQorCustomCalcForm* Dialog)
@@ -73,7 +63,7 @@ void Press(TQorCustomCalcForm* Dialog, Qt::Key Key,
 
 class CalculatorTest : public testing::Test {
 protected:
-    KnownRegionalSettings Regional;
+    RegionalSettingsScope Regional{TFormatSettings()};
     TQorCalculator Calc{nullptr};
 };
 
@@ -381,6 +371,73 @@ TEST_F(CalculatorTest, LanguageOtherThanTheDefaultReplacesTitleAndExitHint)
     EXPECT_NE(Caption, QStringLiteral("UlvMimo v9.0"));
     EXPECT_NE(Hint, QStringLiteral("Exit and Transfer Result"));
 }
+
+// ---- What a screen reader hears ----
+
+QString Accessible(QWidget* W, QAccessible::Text Which)
+{
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(W);
+    return Interface ? Interface->text(Which) : QString();
+}
+
+struct TSpokenRow {
+    const char* Name;
+    TQorCalculatorType Type;
+    TQorLanguage Language;
+    const char* ExitHint; // as the language's translator wrote it
+};
+QOR_ROW_PRINTS_ITS_NAME(TSpokenRow)
+
+class SpokenKeys : public CalculatorTest, public testing::WithParamInterface<TSpokenRow> {};
+
+// Every key of the shown dialog, the spinner's two included, has a name, and its description is
+// its hint; a key with a hint in the text table has that hint in the dialog's language.
+TEST_P(SpokenKeys, EveryKeyIsNamedAndDescribedByItsHintInTheDialogsLanguage)
+{
+    const TSpokenRow& Row = GetParam();
+    Calc.SetCalculatorType(Row.Type);
+    Calc.SetLanguage(Row.Language);
+    TQorCalcEngine Words;
+    Words.SetLanguage(Row.Language);
+    int Keys = 0;
+    const auto Check = [&](TQorCustomCalcForm* Dialog) {
+        for (TQorSpeedButton* Key : Dialog->findChildren<TQorSpeedButton*>()) {
+            SCOPED_TRACE(Key->objectName().toStdString());
+            ++Keys;
+            EXPECT_FALSE(Accessible(Key, QAccessible::Name).isEmpty());
+            EXPECT_EQ(Accessible(Key, QAccessible::Description), Key->Hint());
+        }
+        for (const TQorCalcTextRow& Text : QorCalcTextRows()) {
+            if (Text.Property != ctpHint || Text.Control >= QorCalcKeyFaces().size())
+                continue;
+            const QString Name = QString::fromLatin1(QorCalcKeyFace(Text.Control).Name);
+            auto* Key = Dialog->findChild<TQorSpeedButton*>(Name);
+            if (Key == nullptr)
+                continue; // a key of the other dialog
+            EXPECT_EQ(Accessible(Key, QAccessible::Description), Words.GetName(Text.Id))
+                << Name.toStdString();
+        }
+        EXPECT_EQ(Accessible(Dialog->ExitBtn, QAccessible::Description),
+                  QString::fromUtf8(Row.ExitHint));
+        Press(Dialog, Qt::Key_Escape);
+    };
+    Calc.SetOnStartCalculator([&](TObject*, TQorCalcForm*& Form) { DriveWhenShown(Form, Check); });
+    Calc.SetOnStartSciCalculator(
+        [&](TObject*, TQorSciCalcForm*& Form) { DriveWhenShown(Form, Check); });
+    Calc.Execute();
+    EXPECT_EQ(Keys, Row.Type == ctScientific ? 44 + 3 + 2 : 44 + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeLanguages, SpokenKeys,
+    testing::Values(
+        TSpokenRow{"StandardEnglish", ctStandard, elEnglishInt, "Exit and Transfer Result"},
+        TSpokenRow{"StandardGerman", ctStandard, elGerman, "Beenden und Ergebnis übernehmen"},
+        TSpokenRow{"StandardRussian", ctStandard, elRussian, "Выйти и передать результат"},
+        TSpokenRow{"ScientificEnglish", ctScientific, elEnglishInt, "Exit and Transfer Result"},
+        TSpokenRow{"ScientificGerman", ctScientific, elGerman, "Beenden und Ergebnis übernehmen"},
+        TSpokenRow{"ScientificRussian", ctScientific, elRussian, "Выйти и передать результат"}),
+    RowName());
 
 TEST_F(CalculatorTest, LinkedFormatterGroupsTheDialogsDisplay)
 {

@@ -154,7 +154,7 @@ TEST_F(CalcFormTest, EscapeCancelsEvenWithTheCancelKeyHidden)
 
 class CommaSeparator : public testing::TestWithParam<TDialogKind> {
 protected:
-    SeparatorsGuard Separators{u',', u'.'};
+    RegionalSettingsScope Regional{SeparatorSettings(u',', u'.')};
 };
 
 TEST_P(CommaSeparator, CommaKeyEntersTheSeparatorAndPointDoesNothing)

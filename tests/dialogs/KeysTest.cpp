@@ -141,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, ClickedKey, testing::ValuesIn(KeyCases()),
 // Every key of each dialog appears in the table above, so none goes unclicked.
 TEST(KeyTable, CoversEveryKeyOfBothDialogs)
 {
-    SeparatorsGuard Separators;
+    RegionalSettingsScope Regional{SeparatorSettings(u'.', u',')};
     for (TDialogKind Kind : {dkStandard, dkScientific}) {
         auto Form = MakeForm(Kind);
         const auto Keys =

@@ -31,3 +31,12 @@ public:
         return FS;
     }
 };
+
+// The invariant record with the given separators.
+inline TFormatSettings SeparatorSettings(QChar Decimal, QChar Thousand)
+{
+    TFormatSettings FS;
+    FS.DecimalSeparator = Decimal;
+    FS.ThousandSeparator = Thousand;
+    return FS;
+}
