@@ -22,9 +22,7 @@ public:
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State) override
     {
-        const QPalette::ColorGroup Group =
-            Mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
-        const QColor Color = QGuiApplication::palette().color(Group, QPalette::ButtonText);
+        const QColor Color = InkColor(Mode);
         // The base takes at most 60 % of the width and the arrow fits the height with some air.
         const qreal Base = std::min(Rect.width() * 0.6, Rect.height() * 1.5);
         const qreal Half = Base / 2.0;
@@ -259,7 +257,11 @@ void TQorSpeedButton::resizeEvent(QResizeEvent* Event)
 
 void TQorSpeedButton::paintEvent(QPaintEvent* Event)
 {
-    QToolButton::paintEvent(Event);
+    {
+        // A painted picture takes this button's text colour.
+        const TQorPaintedIconEngine::TInkScope Ink(this);
+        QToolButton::paintEvent(Event);
+    }
     if (!FShowFocus)
         return;
     QStylePainter Painter(this);
