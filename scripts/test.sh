@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing and checks that the C++ files follow .clang-format
 # (scripts/check-format.sh), then builds and runs the whole test suite twice: a plain optimised
-# build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first
-# error. Then runs every fuzz target for a short while (scripts/fuzz.sh).
+# build, whose Debian package is then built and checked (scripts/check-package.sh), and a build
+# with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first error. Then runs
+# every fuzz target for a short while (scripts/fuzz.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -15,6 +16,9 @@ echo "== formatting"
 echo "== plain build"
 qor_build release -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$QOR_BUILD/release" -j"$jobs" --output-on-failure
+
+echo "== package"
+"$QOR_ROOT/scripts/check-package.sh" "$QOR_BUILD/release"
 
 echo "== sanitizer build"
 qor_build sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF
