@@ -4,6 +4,7 @@
 // picture is drawn in the palette's disabled text colour.
 #include "CalcFormFixture.h"
 #include "Palettes.h"
+#include "Qor.VCL.UICtrls.h"
 
 #include <QImage>
 #include <QPalette>
@@ -161,6 +162,40 @@ TEST_P(DialogContrast, DisplaysRead)
         EXPECT_GT(Ink.InkedPixels, 4) << Display->objectName().toStdString();
         EXPECT_GE(Ink.Ratio, 4.5) << Display->objectName().toStdString();
     }
+}
+
+// The spinner as the program links it to a UI settings component, whose colours for a focused,
+// read-only or disabled edit are fixed light ones: its number reads in every state.
+TEST_P(DialogContrast, SpinnerReadsInEveryStateOfTheColourSettings)
+{
+    TQorUICtrl UI(nullptr);
+    TQorSpinEdit& Spin = *Form->DPSpin;
+    Spin.SetUICtrl(&UI);
+    struct TState {
+        const char* Name;
+        bool Focus;
+        bool ReadOnly;
+    };
+    for (const TState& State : {TState{"normal", false, false}, TState{"focused", true, false},
+                                TState{"read-only", false, true}}) {
+        Spin.SetReadOnly(State.ReadOnly);
+        if (State.Focus) {
+            Form->activateWindow();
+            Spin.setFocus();
+            QApplication::processEvents();
+            ASSERT_TRUE(Spin.hasFocus());
+        } else {
+            Form->CalcPanel->setFocus();
+        }
+        const QString Text = Spin.text();
+        const TInkMeasure Ink = Measure(
+            Spin, [&] { Spin.setText(QString()); }, [&] { Spin.setText(Text); });
+        EXPECT_GT(Ink.InkedPixels, 0) << State.Name;
+        EXPECT_GE(Ink.Ratio, 4.5) << State.Name << ": " << QColor(Ink.Ink).name().toStdString()
+                                  << " on " << QColor(Ink.Face).name().toStdString();
+    }
+    Spin.SetReadOnly(false);
+    Spin.SetUICtrl(nullptr);
 }
 
 // How far Ink lies from the mix of Face and Colour nearest to it, and how much of Colour that
