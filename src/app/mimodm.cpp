@@ -145,11 +145,8 @@ void TDM::QorCalculator1StartCalculator(TObject*, TQorCalcForm*& CalcForm)
 {
     // The short hint is English; other languages keep the dialog's own exit hint.
     const TQorLanguage Language = QorCalculator1->Language();
-    if (Language == elEnglishInt || Language == elEnglishUS) {
-        const QString Hint = QStringLiteral("Exit");
-        CalcForm->ExitBtn->setToolTip(Hint);
-        CalcForm->ExitBtn->setAccessibleDescription(Hint);
-    }
+    if (Language == elEnglishInt || Language == elEnglishUS)
+        CalcForm->ExitBtn->SetHint(QStringLiteral("Exit"));
     CalcForm->CancelBtn->setVisible(false);
 }
 

@@ -1,11 +1,14 @@
 #include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.Globals.h"
 #include "Qor.VCL.PaintedIcons.h"
 
 #include <QApplication>
+#include <QFontInfo>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QStyleOption>
 #include <QStyleOptionFocusRect>
 #include <QStylePainter>
 
@@ -123,13 +126,33 @@ void TQorSpeedButton::SetRepeatable(bool Value)
 void TQorSpeedButton::SetCaption(const QString& Value)
 {
     setText(Value);
-    setAccessibleName(Value);
+    ApplyAccessibleName();
 }
 
 void TQorSpeedButton::SetHint(const QString& Value)
 {
     setToolTip(Value);
     setAccessibleDescription(Value);
+    ApplyAccessibleName();
+}
+
+void TQorSpeedButton::ApplyAccessibleName()
+{
+    // A picture says nothing to a screen reader: the hint names the button instead.
+    setAccessibleName(text().isEmpty() ? toolTip() : text());
+}
+
+int TQorSpeedButton::CaptionPixelSize() const
+{
+    if (FCaptionFit.Width != width() || FCaptionFit.Text != text()) {
+        // Room for the frame and a margin, so that the caption also fits where Qt scales the
+        // font by 150 or 200 % and rounds its size up.
+        const QFont& Font = font();
+        FCaptionFit = {text(), width(),
+                       FittedPixelSize(Font, text(), width() - 8, MinCaptionPixelSize),
+                       Font.pixelSize() > 0 ? Font.pixelSize() : QFontInfo(Font).pixelSize()};
+    }
+    return FCaptionFit.PixelSize;
 }
 
 void TQorSpeedButton::SetGlyph(const QIcon& Value)
@@ -234,6 +257,8 @@ void TQorSpeedButton::changeEvent(QEvent* Event)
 {
     if (Event->type() == QEvent::EnabledChange && !isEnabled())
         StopRepeating();
+    if (Event->type() == QEvent::FontChange)
+        FCaptionFit.Width = -1;
     QToolButton::changeEvent(Event);
 }
 
@@ -255,20 +280,26 @@ void TQorSpeedButton::resizeEvent(QResizeEvent* Event)
         setIconSize(QSize(Side, Side));
 }
 
-void TQorSpeedButton::paintEvent(QPaintEvent* Event)
+void TQorSpeedButton::paintEvent(QPaintEvent*)
 {
+    QStylePainter Painter(this);
+    QStyleOptionToolButton Option;
+    initStyleOption(&Option);
+    // The font of the option, not the button's: the caption shrinks without the button's font
+    // changing under a program that set it.
+    if (!text().isEmpty() && CaptionPixelSize() != FCaptionFit.OwnPixelSize)
+        Option.font.setPixelSize(FCaptionFit.PixelSize);
     {
         // A painted picture takes this button's text colour.
         const TQorPaintedIconEngine::TInkScope Ink(this);
-        QToolButton::paintEvent(Event);
+        Painter.drawComplexControl(QStyle::CC_ToolButton, Option);
     }
     if (!FShowFocus)
         return;
-    QStylePainter Painter(this);
-    QStyleOptionFocusRect Option;
-    Option.initFrom(this);
-    Option.rect = rect().adjusted(2, 2, -2, -2);
-    Painter.drawPrimitive(QStyle::PE_FrameFocusRect, Option);
+    QStyleOptionFocusRect Focus;
+    Focus.initFrom(this);
+    Focus.rect = rect().adjusted(2, 2, -2, -2);
+    Painter.drawPrimitive(QStyle::PE_FrameFocusRect, Focus);
 }
 
 // ---- TQorSpinButton ----------------------------------------------------------------------------
@@ -301,6 +332,10 @@ TQorSpinButton::TQorSpinButton(QWidget* parent) : TQorVisualControl<QWidget>(par
     }
     FUpButton->SetGlyph(DefaultUpGlyph());
     FDownButton->SetGlyph(DefaultDownGlyph());
+    // Named for a screen reader, but without a hint of their own: the pointer over an arrow
+    // shows the hint of the control they belong to, in its language.
+    FUpButton->setAccessibleName(QStringLiteral("Increase"));
+    FDownButton->setAccessibleName(QStringLiteral("Decrease"));
     FFocusedButton = FUpButton;
     resize(20, 25);
     AdjustButtons();

@@ -31,6 +31,10 @@ public:
 // A push button without focus of its own that shows a caption, a picture or both, with
 // optional auto-repeat. Every click, ordinary or repeated, emits clicked() and raises OnClick
 // with the button as Sender.
+//
+// The button owns its texts: SetCaption and SetHint write the caption, the tool tip and the
+// accessible name and description together, so they cannot disagree. A caption wider than the
+// button is drawn in a smaller font, down to MinCaptionPixelSize; the button's font stays as set.
 class TQorSpeedButton : public TQorVisualControl<QToolButton>, public TObject {
     Q_OBJECT
 public:
@@ -53,11 +57,18 @@ public:
     // Flat: no frame until the pointer is over the button. Default False.
     bool Flat() const { return autoRaise(); }
     void SetFlat(bool Value) { setAutoRaise(Value); }
-    // The caption is also the accessible name, the hint the tool tip and accessible description.
+    // The caption is also the accessible name; the hint is the tool tip and the accessible
+    // description, and names a button that has no caption (a picture).
     QString Caption() const { return text(); }
     void SetCaption(const QString& Value);
     QString Hint() const { return toolTip(); }
     void SetHint(const QString& Value);
+
+    // The smallest pixel size a caption is drawn at; a longer one is cut.
+    static constexpr int MinCaptionPixelSize = 7;
+    // The pixel size the caption is drawn at: the font's own, or smaller where the caption would
+    // not fit otherwise.
+    int CaptionPixelSize() const;
     // The picture, scaled to the button. NumGlyphs says how many images of equal width lie side
     // by side in a picture given as a pixmap: the first is shown normally, the second when the
     // button is disabled; further images are not used (default 1).
@@ -89,6 +100,17 @@ private:
     void StopRepeating();
     void ApplyGlyph();
     TQorRepeatClock& Clock();
+    void ApplyAccessibleName();
+
+    // What the caption was last fitted for; measuring text at every paint would cost more than
+    // the paint. A width of -1 means not fitted yet.
+    struct TCaptionFit {
+        QString Text;
+        int Width = -1;
+        int PixelSize = 0;
+        int OwnPixelSize = 0;
+    };
+    mutable TCaptionFit FCaptionFit;
 
     std::uint32_t FInterval = 400;
     bool FRepeatable = false;
@@ -104,7 +126,8 @@ private:
 };
 
 // Two repeatable speed buttons stacked: up above, down below. The built-in pictures are arrows
-// painted as paths at the screen's pixel density, so they stay crisp at any scale.
+// painted as paths at the screen's pixel density, so they stay crisp at any scale. The buttons
+// are named "Increase" and "Decrease" for assistive technology until a hint names them.
 class TQorSpinButton : public TQorVisualControl<QWidget>, public TObject {
     Q_OBJECT
 public:

@@ -1,5 +1,8 @@
 #include "Qor.VCL.Globals.h"
 
+#include <QFontInfo>
+#include <QFontMetrics>
+
 #include <array>
 #include <cmath>
 #include <optional>
@@ -92,4 +95,18 @@ bool SameFont(const QFont& A, const QFont& B)
     return A.family() == B.family() && A.pointSizeF() == B.pointSizeF() &&
            A.pixelSize() == B.pixelSize() && A.weight() == B.weight() && A.italic() == B.italic() &&
            A.underline() == B.underline() && A.strikeOut() == B.strikeOut();
+}
+
+int FittedPixelSize(const QFont& Font, const QString& Text, int Room, int MinimumPixelSize)
+{
+    QFont Probe = Font;
+    const int Own = Font.pixelSize() > 0 ? Font.pixelSize() : QFontInfo(Font).pixelSize();
+    int Size = Own;
+    // Counted down: a text shrinks by a few sizes at most, so bisecting would gain nothing.
+    for (; Size > MinimumPixelSize; --Size) {
+        Probe.setPixelSize(Size);
+        if (QFontMetrics(Probe).horizontalAdvance(Text) <= Room)
+            break;
+    }
+    return Size;
 }

@@ -92,6 +92,12 @@ QFont MakeFont(const QString& Name, int Height, QFont::Weight Weight = QFont::No
 // agree. QFont has no colour and no character set, so those two cannot differ.
 bool SameFont(const QFont& A, const QFont& B);
 
+// The pixel size at which Text fits into Room pixels (its advance rounded to whole pixels): the
+// font's own size where it fits, else the largest smaller one that fits, but never below
+// MinimumPixelSize (the text is then wider than Room). A font sized in points counts with its
+// pixel size on the screen.
+int FittedPixelSize(const QFont& Font, const QString& Text, int Room, int MinimumPixelSize);
+
 // A set of the values of an enumeration with Count values starting at 0.
 template <typename E, std::size_t Count> class TSet {
 public:

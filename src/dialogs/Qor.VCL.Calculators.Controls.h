@@ -1,5 +1,9 @@
-// The controls of the calculator dialogs as one enumeration, shared by the key table, the
-// keyboard tables and the text table, so that each fact about a control is written once.
+// The controls of the calculator dialogs as one enumeration. Each fact of a key is said once:
+//   face      Texts.cpp KeyFaces: object name, and a fixed caption or a picture (Pictures.cpp)
+//   handler   Form.cpp KeyBindings: the dialog's field and click handler (Scientific.cpp: its own)
+//   place     Standard.cpp and Scientific.cpp Places: left edge, row and size (Layout.h)
+//   keyboard  Keyboard.cpp: the key codes and typed characters that click it
+//   words     Texts.cpp TextRows: caption and hint from the calculator text table, per language
 #pragma once
 
 #include <cstdint>

@@ -1,20 +1,12 @@
 #include "Qor.VCL.Calculators.Display.h"
 
+#include "Qor.VCL.Globals.h"
+
 #include <QAccessible>
 #include <QEvent>
-#include <QFontMetricsF>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOption>
-
-#include <algorithm>
-#include <cmath>
-
-namespace {
-// Below this the text would be unreadable; a longer text is then cut on the left, where its
-// most significant digits are the ones the display's width already shows least.
-constexpr qreal MinimumPixelSize = 6;
-} // namespace
 
 TQorCalcDisplay::TQorCalcDisplay(QWidget* Parent) : QLabel(Parent)
 {
@@ -43,6 +35,12 @@ void TQorCalcDisplay::SetCaption(const QString& Value)
     Q_EMIT CaptionChanged(Value);
 }
 
+void TQorCalcDisplay::SetHint(const QString& Value)
+{
+    setToolTip(Value);
+    setAccessibleDescription(Value);
+}
+
 QColor TQorCalcDisplay::Color() const
 {
     return palette().color(QPalette::Window);
@@ -55,15 +53,10 @@ void TQorCalcDisplay::SetColor(const QColor& Value)
     setPalette(P);
 }
 
-qreal TQorCalcDisplay::FittedPixelSize() const
+int TQorCalcDisplay::FittedPixelSize() const
 {
-    const QFont& F = font();
-    const qreal Size = F.pixelSize() > 0 ? F.pixelSize() : QFontInfo(F).pixelSize();
-    const qreal Room = contentsRect().width() - 2 * margin();
-    const qreal Needed = QFontMetricsF(F).horizontalAdvance(text());
-    if (Needed <= Room || Needed <= 0)
-        return Size;
-    return std::max(MinimumPixelSize, std::floor(Size * Room / Needed));
+    return ::FittedPixelSize(font(), text(), contentsRect().width() - 2 * margin(),
+                             MinimumPixelSize);
 }
 
 void TQorCalcDisplay::paintEvent(QPaintEvent* Event)
@@ -71,7 +64,7 @@ void TQorCalcDisplay::paintEvent(QPaintEvent* Event)
     QFrame::paintEvent(Event); // the bevel only
     QPainter Painter(this);
     QFont F = font();
-    F.setPixelSize(int(FittedPixelSize()));
+    F.setPixelSize(FittedPixelSize());
     Painter.setFont(F);
     Painter.setPen(palette().color(foregroundRole()));
     const QRect Room = contentsRect().adjusted(margin(), margin(), -margin(), -margin());

@@ -15,15 +15,20 @@ public:
     // setText, which does not announce a text when an accessible name was set by hand.
     QString Caption() const { return text(); }
     void SetCaption(const QString& Value);
+    // The hint: the tool tip and the accessible description.
+    QString Hint() const { return toolTip(); }
+    void SetHint(const QString& Value);
 
     // The background colour behind the text: the palette's window colour, which starts as the
     // base colour of edit fields.
     QColor Color() const;
     void SetColor(const QColor& Value);
 
+    // The smallest pixel size the text is drawn at; a longer text is cut on the left.
+    static constexpr int MinimumPixelSize = 6;
     // The pixel size the text is drawn at: the font's own, or smaller when the text
     // would not fit otherwise.
-    qreal FittedPixelSize() const;
+    int FittedPixelSize() const;
 
 Q_SIGNALS:
     // The caption changed through SetCaption; it was announced as the new accessible name.

@@ -18,12 +18,6 @@
 #include <type_traits>
 
 namespace {
-void SetHint(QWidget* Control, const QString& Hint)
-{
-    Control->setToolTip(Hint);
-    Control->setAccessibleDescription(Hint);
-}
-
 void SetBackground(QWidget* Control, TColor Color)
 {
     const QColor Background = ColorToQColor(Color, Control->palette());
@@ -77,7 +71,8 @@ bool TQorCalculator::ExecuteDialog(const TStartEvent& OnStart)
     TForm* Dialog = Created.get();
     TQorCalcEngine& DialogEngine = *Dialog->CalcEngine;
 
-    SetHint(Dialog->ExitBtn, FExitHint);
+    // A language other than the default rewrites it below with the rest of the dialog's texts.
+    Dialog->ExitBtn->SetHint(FExitHint);
     if (FUsePos)
         Dialog->move(FLeftPos, FTopPos);
     else

@@ -5,6 +5,7 @@
 #include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Calculators.Display.h"
 #include "Qor.VCL.Calculators.Keyboard.h"
+#include "Qor.VCL.Calculators.Layout.h"
 #include "Qor.VCL.Calculators.Texts.h"
 #include "Qor.VCL.SpinEdits.h"
 
@@ -32,63 +33,54 @@ using TKeyField = TQorSpeedButton* TQorCustomCalcForm::*;
 using TClickHandler = void (TQorCustomCalcForm::*)();
 
 struct TKeyBinding {
+    TQorCalcControl Control;
     TKeyField Field;
     TClickHandler Click;
 };
 
-// Indexed by TQorCalcControl.
-const TKeyBinding KeyBindings[QorCommonKeyCount] = {
-    {&TQorCustomCalcForm::ZeroBtn, &TQorCustomCalcForm::ZeroBtnClick},
-    {&TQorCustomCalcForm::PointBtn, &TQorCustomCalcForm::PointBtnClick},
-    {&TQorCustomCalcForm::ChangeSignBtn, &TQorCustomCalcForm::ChangeSignBtnClick},
-    {&TQorCustomCalcForm::OneBtn, &TQorCustomCalcForm::OneBtnClick},
-    {&TQorCustomCalcForm::TwoBtn, &TQorCustomCalcForm::TwoBtnClick},
-    {&TQorCustomCalcForm::ThreeBtn, &TQorCustomCalcForm::ThreeBtnClick},
-    {&TQorCustomCalcForm::FourBtn, &TQorCustomCalcForm::FourBtnClick},
-    {&TQorCustomCalcForm::FiveBtn, &TQorCustomCalcForm::FiveBtnClick},
-    {&TQorCustomCalcForm::SixBtn, &TQorCustomCalcForm::SixBtnClick},
-    {&TQorCustomCalcForm::SevenBtn, &TQorCustomCalcForm::SevenBtnClick},
-    {&TQorCustomCalcForm::EightBtn, &TQorCustomCalcForm::EightBtnClick},
-    {&TQorCustomCalcForm::NineBtn, &TQorCustomCalcForm::NineBtnClick},
-    {&TQorCustomCalcForm::EqualsBtn, &TQorCustomCalcForm::EqualsBtnClick},
-    {&TQorCustomCalcForm::SubtractBtn, &TQorCustomCalcForm::SubtractBtnClick},
-    {&TQorCustomCalcForm::AddBtn, &TQorCustomCalcForm::AddBtnClick},
-    {&TQorCustomCalcForm::DivideBtn, &TQorCustomCalcForm::DivideBtnClick},
-    {&TQorCustomCalcForm::MultiplyBtn, &TQorCustomCalcForm::MultiplyBtnClick},
-    {&TQorCustomCalcForm::LeftBracketBtn, &TQorCustomCalcForm::LeftBracketBtnClick},
-    {&TQorCustomCalcForm::RightBracketBtn, &TQorCustomCalcForm::RightBracketBtnClick},
-    {&TQorCustomCalcForm::AllClearBtn, &TQorCustomCalcForm::AllClearBtnClick},
-    {&TQorCustomCalcForm::ClearBtn, &TQorCustomCalcForm::ClearBtnClick},
-    {&TQorCustomCalcForm::MemoryClearBtn, &TQorCustomCalcForm::MemoryClearBtnClick},
-    {&TQorCustomCalcForm::MemoryAddBtn, &TQorCustomCalcForm::MemoryAddBtnClick},
-    {&TQorCustomCalcForm::MemorySubtractBtn, &TQorCustomCalcForm::MemorySubtractBtnClick},
-    {&TQorCustomCalcForm::MemoryRecallBtn, &TQorCustomCalcForm::MemoryRecallBtnClick},
-    {&TQorCustomCalcForm::PowerBtn, &TQorCustomCalcForm::PowerBtnClick},
-    {&TQorCustomCalcForm::PiBtn, &TQorCustomCalcForm::PiBtnClick},
-    {&TQorCustomCalcForm::EBtn, &TQorCustomCalcForm::EBtnClick},
-    {&TQorCustomCalcForm::SquareBtn, &TQorCustomCalcForm::SquareBtnClick},
-    {&TQorCustomCalcForm::SqRootBtn, &TQorCustomCalcForm::SqRootBtnClick},
-    {&TQorCustomCalcForm::InvertBtn, &TQorCustomCalcForm::InvertBtnClick},
-    {&TQorCustomCalcForm::LogBtn, &TQorCustomCalcForm::LogBtnClick},
-    {&TQorCustomCalcForm::LNBtn, &TQorCustomCalcForm::LNBtnClick},
-    {&TQorCustomCalcForm::ExitBtn, &TQorCustomCalcForm::ExitBtnClick},
-    {&TQorCustomCalcForm::CopyBtn, &TQorCustomCalcForm::CopyBtnClick},
-    {&TQorCustomCalcForm::PasteBtn, &TQorCustomCalcForm::PasteBtnClick},
-    {&TQorCustomCalcForm::SinBtn, &TQorCustomCalcForm::SinBtnClick},
-    {&TQorCustomCalcForm::CosBtn, &TQorCustomCalcForm::CosBtnClick},
-    {&TQorCustomCalcForm::TanBtn, &TQorCustomCalcForm::TanBtnClick},
-    {&TQorCustomCalcForm::InvBtn, &TQorCustomCalcForm::InvBtnClick},
-    {&TQorCustomCalcForm::CancelBtn, &TQorCustomCalcForm::CancelBtnClick},
-    {&TQorCustomCalcForm::BackSpaceBtn, &TQorCustomCalcForm::BackSpaceBtnClick},
-    {&TQorCustomCalcForm::RadBtn, &TQorCustomCalcForm::RadBtnClick},
-    {&TQorCustomCalcForm::PercentBtn, &TQorCustomCalcForm::PercentBtnClick},
-};
+// A key's control, field and handler from its one name, so that a row cannot mix two keys.
+#define QOR_KEY_BINDING(Key)                                                                       \
+    {                                                                                              \
+        cc##Key, &TQorCustomCalcForm::Key, &TQorCustomCalcForm::Key##Click                         \
+    }
 
-constexpr int KeyWidth = 30;
-constexpr int KeyHeight = 22;
-constexpr int DisplayHeight = 24;
-// Smaller captions would be unreadable.
-constexpr int MinCaptionPixelSize = 7;
+// Indexed by TQorCalcControl.
+constexpr TKeyBinding KeyBindings[] = {
+    QOR_KEY_BINDING(ZeroBtn),         QOR_KEY_BINDING(PointBtn),
+    QOR_KEY_BINDING(ChangeSignBtn),   QOR_KEY_BINDING(OneBtn),
+    QOR_KEY_BINDING(TwoBtn),          QOR_KEY_BINDING(ThreeBtn),
+    QOR_KEY_BINDING(FourBtn),         QOR_KEY_BINDING(FiveBtn),
+    QOR_KEY_BINDING(SixBtn),          QOR_KEY_BINDING(SevenBtn),
+    QOR_KEY_BINDING(EightBtn),        QOR_KEY_BINDING(NineBtn),
+    QOR_KEY_BINDING(EqualsBtn),       QOR_KEY_BINDING(SubtractBtn),
+    QOR_KEY_BINDING(AddBtn),          QOR_KEY_BINDING(DivideBtn),
+    QOR_KEY_BINDING(MultiplyBtn),     QOR_KEY_BINDING(LeftBracketBtn),
+    QOR_KEY_BINDING(RightBracketBtn), QOR_KEY_BINDING(AllClearBtn),
+    QOR_KEY_BINDING(ClearBtn),        QOR_KEY_BINDING(MemoryClearBtn),
+    QOR_KEY_BINDING(MemoryAddBtn),    QOR_KEY_BINDING(MemorySubtractBtn),
+    QOR_KEY_BINDING(MemoryRecallBtn), QOR_KEY_BINDING(PowerBtn),
+    QOR_KEY_BINDING(PiBtn),           QOR_KEY_BINDING(EBtn),
+    QOR_KEY_BINDING(SquareBtn),       QOR_KEY_BINDING(SqRootBtn),
+    QOR_KEY_BINDING(InvertBtn),       QOR_KEY_BINDING(LogBtn),
+    QOR_KEY_BINDING(LNBtn),           QOR_KEY_BINDING(ExitBtn),
+    QOR_KEY_BINDING(CopyBtn),         QOR_KEY_BINDING(PasteBtn),
+    QOR_KEY_BINDING(SinBtn),          QOR_KEY_BINDING(CosBtn),
+    QOR_KEY_BINDING(TanBtn),          QOR_KEY_BINDING(InvBtn),
+    QOR_KEY_BINDING(CancelBtn),       QOR_KEY_BINDING(BackSpaceBtn),
+    QOR_KEY_BINDING(RadBtn),          QOR_KEY_BINDING(PercentBtn),
+};
+#undef QOR_KEY_BINDING
+static_assert(std::size(KeyBindings) == QorCommonKeyCount);
+
+constexpr bool InControlOrder()
+{
+    for (std::size_t I = 0; I < std::size(KeyBindings); ++I) {
+        if (KeyBindings[I].Control != I)
+            return false;
+    }
+    return true;
+}
+static_assert(InControlOrder(), "a key's binding is found by its control");
 
 // The character a key press types; control keys that carry none in the event still have theirs.
 QChar TypedChar(const QKeyEvent& Event)
@@ -114,7 +106,6 @@ QChar TypedChar(const QKeyEvent& Event)
 TQorCustomCalcForm::TQorCustomCalcForm(QWidget* Parent, const std::optional<QFont>& DialogFont)
     : QDialog(Parent)
 {
-    setWindowTitle(QStringLiteral("Calculator"));
     if (DialogFont)
         setFont(*DialogFont);
     CalcPanel = new QFrame(this);
@@ -127,28 +118,19 @@ TQorCustomCalcForm::TQorCustomCalcForm(QWidget* Parent, const std::optional<QFon
     CalcPanel->setAutoFillBackground(true);
     CalcPanel->setFocusPolicy(Qt::StrongFocus);
 
-    for (int I = 0; I < QorCommonKeyCount; ++I) {
-        const TKeyBinding& Binding = KeyBindings[I];
+    for (const TKeyBinding& Binding : KeyBindings)
         this->*Binding.Field =
-            NewKey(TQorCalcControl(I), [this, Click = Binding.Click] { (this->*Click)(); });
-    }
-    EqualsBtn->resize(3 * KeyWidth, KeyHeight);
+            NewKey(Binding.Control, [this, Click = Binding.Click] { (this->*Click)(); });
 
     ValueDisplay = new TQorCalcDisplay(CalcPanel);
     ValueDisplay->setObjectName(QStringLiteral("ValueDisplay"));
-    ValueDisplay->setToolTip(QStringLiteral("Value"));
     MemoryDisplay = new TQorCalcDisplay(CalcPanel);
     MemoryDisplay->setObjectName(QStringLiteral("MemoryDisplay"));
-    MemoryDisplay->setToolTip(QStringLiteral("Memory"));
-    for (TQorCalcDisplay* Display : {ValueDisplay, MemoryDisplay})
-        Display->setGeometry(5, 5, 180, DisplayHeight);
 
     DPSpin = new TQorSpinEdit(CalcPanel);
     DPSpin->setObjectName(QStringLiteral("DPSpin"));
-    DPSpin->setToolTip(QStringLiteral("Decimal Places"));
     DPSpin->SetAlignment(Qt::AlignCenter);
     DPSpin->SetEditorEnabled(false);
-    DPSpin->setGeometry(66, 34, 56, 21);
     DPSpin->SetOnChange([this](TObject* Sender) { DPSpinChange(Sender); });
 
     CalcPanel->setFocus();
@@ -165,13 +147,10 @@ TQorSpeedButton* TQorCustomCalcForm::NewKey(TQorCalcControl Which, std::function
     auto* Key = new TQorSpeedButton(CalcPanel);
     Key->setObjectName(QString::fromLatin1(Face.Name));
     Key->setFocusPolicy(Qt::NoFocus);
-    if (Face.Picture != kpNone) {
+    if (Face.Picture != kpNone)
         Key->SetGlyph(QorKeyPictureIcon(Face.Picture, Key));
-    } else {
-        Key->setText(QString::fromUtf16(Face.Caption));
-    }
-    Key->setToolTip(QString::fromUtf16(Face.Hint));
-    Key->resize(KeyWidth, KeyHeight);
+    else
+        Key->SetCaption(QString::fromUtf16(Face.Caption));
     connect(Key, &QAbstractButton::clicked, this,
             [this, Click = std::move(Click)] { Guard(Click); });
     return Key;
@@ -189,10 +168,10 @@ void TQorCustomCalcForm::FormCreate()
     CalcEngine->SetOnLanguageChange([this](TObject* Sender, TQorLanguage& Language) {
         EngineLanguageChanged(Sender, Language);
     });
-    PointBtn->setText(QString(::FormatSettings.DecimalSeparator));
+    PointBtn->SetCaption(QString(::FormatSettings.DecimalSeparator));
     DPSpin->SetAsInteger(CalcEngine->DecimalPlaces());
     MemoryDisplay->SetCaption(CalcEngine->GetMemoryContents());
-    RadBtn->setText(CalcEngine->GetAngleModeStr());
+    RadBtn->SetCaption(CalcEngine->GetAngleModeStr());
     RedrawCalc();
     UpdateLanguage();
 }
@@ -280,70 +259,36 @@ void TQorCustomCalcForm::UpdateLanguage()
         if (!Target)
             continue;
         const QString Text = CalcEngine->GetName(Row.Id);
-        if (Row.Property == ctpHint)
-            Target->setToolTip(Text); // the accessible name follows through ToolTipChange
-        else if (Row.Control == ccWindow)
+        if (Row.Control == ccWindow) {
             setWindowTitle(Text);
-        else if (auto* Key = qobject_cast<QAbstractButton*>(Target))
-            Key->setText(Text);
-    }
-    for (QWidget* Child : CalcPanel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        SyncAccessibleName(Child);
-    FitCaptions();
-}
-
-void TQorCustomCalcForm::FitCaption(QAbstractButton* Key)
-{
-    // Room for the key's frame and a margin, so that the caption also fits where Qt scales the
-    // font by 150 or 200 % and rounds its size up.
-    const int Room = Key->width() - 8;
-    QFont Font = CalcPanel->font();
-    const int Natural = QFontInfo(Font).pixelSize();
-    int Size = Natural;
-    while (Size > MinCaptionPixelSize) {
-        Font.setPixelSize(Size);
-        if (QFontMetrics(Font).horizontalAdvance(Key->text()) <= Room)
-            break;
-        --Size;
-    }
-    if (Size == Natural) {
-        if (Key->testAttribute(Qt::WA_SetFont))
-            Key->setFont(QFont()); // the parent's font again
-    } else {
-        Font.setPixelSize(Size);
-        if (!Key->testAttribute(Qt::WA_SetFont) || Key->font() != Font)
-            Key->setFont(Font);
-    }
-    FFitted.insert(Key, {Key->text(), CalcPanel->font(), Key->width(), Key->font()});
-}
-
-void TQorCustomCalcForm::RefitCaption(QAbstractButton* Key)
-{
-    const auto Fitted = FFitted.constFind(Key);
-    if (Fitted != FFitted.cend() && Fitted->Width == Key->width() && Fitted->Text == Key->text() &&
-        Fitted->PanelFont == CalcPanel->font() && Fitted->KeyFont == Key->font())
-        return;
-    FitCaption(Key);
-}
-
-void TQorCustomCalcForm::FitCaptions()
-{
-    for (auto* Key : CalcPanel->findChildren<QAbstractButton*>(Qt::FindDirectChildrenOnly)) {
-        if (!Key->text().isEmpty())
-            FitCaption(Key);
+        } else if (auto* Key = qobject_cast<TQorSpeedButton*>(Target)) {
+            if (Row.Property == ctpHint)
+                Key->SetHint(Text);
+            else
+                Key->SetCaption(Text);
+        } else if (auto* Display = qobject_cast<TQorCalcDisplay*>(Target)) {
+            Display->SetHint(Text);
+        } else if (Target == DPSpin) {
+            // No caption names the spinner: its hint does.
+            DPSpin->SetHint(Text);
+            DPSpin->setAccessibleName(Text);
+        }
     }
 }
 
-void TQorCustomCalcForm::SyncAccessibleName(QWidget* Target)
+void TQorCustomCalcForm::PlaceControls(std::span<const TQorCalcKeyPlace> Places,
+                                       const TQorCalcRowTops& Tops, int Columns)
 {
-    // A caption names a key by itself; a picture key and the spinner are named by their hint.
-    if (Target == DPSpin) {
-        DPSpin->setAccessibleName(DPSpin->toolTip());
-        return;
-    }
-    auto* Key = qobject_cast<QAbstractButton*>(Target);
-    if (Key && Key->parentWidget() == CalcPanel && Key->text().isEmpty())
-        Key->setAccessibleName(Key->toolTip());
+    const int ClientWidth = Columns * QorCalcKeyWidth + 2 * QorCalcMargin;
+    const int ClientHeight = Tops.Memory + QorCalcDisplayHeight + QorCalcMargin;
+    const int DisplayWidth = ClientWidth - 2 * QorCalcMargin;
+    ValueDisplay->setGeometry(QorCalcMargin, QorCalcMargin, DisplayWidth, QorCalcDisplayHeight);
+    MemoryDisplay->setGeometry(QorCalcMargin, Tops.Memory, DisplayWidth, QorCalcDisplayHeight);
+    for (const TQorCalcKeyPlace& Place : Places)
+        Control(Place.Control)
+            ->setGeometry(Place.Left, Tops.Top(Place.Row), Place.Width, Place.Height);
+    setFixedSize(ClientWidth, ClientHeight);
+    CalcPanel->setGeometry(0, 0, ClientWidth, ClientHeight);
 }
 
 // ---- Keys ----
@@ -580,8 +525,7 @@ void TQorCustomCalcForm::BackSpaceBtnClick()
 void TQorCustomCalcForm::RadBtnClick()
 {
     CalcEngine->ToggleAngleMode();
-    RadBtn->setText(CalcEngine->GetAngleModeStr());
-    FitCaption(RadBtn);
+    RadBtn->SetCaption(CalcEngine->GetAngleModeStr());
 }
 
 void TQorCustomCalcForm::PercentBtnClick()
@@ -694,22 +638,6 @@ bool TQorCustomCalcForm::eventFilter(QObject* Watched, QEvent* Event)
             Child->installEventFilter(this);
         break;
     }
-    case QEvent::Paint:
-        // A caption written from outside (the component writes RadBtn's) is fitted before it
-        // shows.
-        if (Watched->parent() == CalcPanel) {
-            if (auto* Key = qobject_cast<QAbstractButton*>(Watched); Key && !Key->text().isEmpty())
-                RefitCaption(Key);
-        }
-        break;
-    case QEvent::ChildRemoved:
-        if (Watched == CalcPanel)
-            FFitted.remove(static_cast<QChildEvent*>(Event)->child());
-        break;
-    case QEvent::ToolTipChange:
-        if (Watched->isWidgetType())
-            SyncAccessibleName(static_cast<QWidget*>(Watched));
-        break;
     case QEvent::MouseButtonPress:
         if (IsKeyOrDisplay(Watched) || Watched == CalcPanel)
             EqualsBtnMouseDown();

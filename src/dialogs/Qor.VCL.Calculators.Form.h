@@ -3,7 +3,9 @@
 // that translate clicks and keys into engine operations. The dialog computes nothing itself: every
 // key calls exactly one engine operation, and the engine's change events drive the displays.
 //
-// The two dialogs add their own layout (RedrawCalc) and, for the scientific one, three keys.
+// The two dialogs add their own layout (RedrawCalc, over PlaceControls) and, for the scientific
+// one, three keys. Texts reach the controls through their owners: a key's SetCaption and SetHint,
+// a display's SetHint.
 #pragma once
 
 #include "Qor.VCL.Buttons.h"
@@ -13,12 +15,12 @@
 
 #include <QDialog>
 #include <QFont>
-#include <QHash>
 #include <QString>
 
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -26,6 +28,8 @@ class QFrame;
 class TQorCalcEngine;
 class Exception;
 enum TQorLanguage : std::uint8_t;
+struct TQorCalcKeyPlace;
+struct TQorCalcRowTops;
 
 class TQorCustomCalcForm : public QDialog {
     Q_OBJECT
@@ -94,7 +98,8 @@ public:
     bool Cancelled = false;
 
     // Writes every caption and hint that has a text of the calculator table, in the engine's
-    // language; also the accessible names and descriptions that follow from them.
+    // language, through the controls' own SetCaption and SetHint; the accessible names and
+    // descriptions follow from them.
     virtual void UpdateLanguage();
     // Keeps the window above all others (True) or not; applied at once while it is shown,
     // without moving, resizing or activating it.
@@ -193,9 +198,14 @@ protected:
     // Moves the window into or out of the topmost band while it is shown.
     void ApplyStayOnTop();
 
-    // A new key on CalcPanel with its object name, caption or picture, the design hint as tool
-    // tip and the design size; a click runs Click under the dialog's error guard.
+    // A new key on CalcPanel with its object name and its fixed caption or picture; a click runs
+    // Click under the dialog's error guard. Its words come from UpdateLanguage, its place from
+    // RedrawCalc.
     TQorSpeedButton* NewKey(TQorCalcControl Which, std::function<void()> Click);
+    // Places the displays across Columns keys, every control of Places in its row, the memory
+    // display at Tops.Memory, and fixes the window around them.
+    void PlaceControls(std::span<const TQorCalcKeyPlace> Places, const TQorCalcRowTops& Tops,
+                       int Columns);
     // The widget of a control, or null where this dialog has none (the window is the dialog).
     virtual QWidget* Control(TQorCalcControl Which) const;
     // Whether this is the scientific dialog, for the keyboard tables.
@@ -208,19 +218,9 @@ protected:
     // A click on the bare panel, outside every key, display and the spinner.
     virtual void BarePanelClicked() {}
 
-    // A caption wider than its key (a long translation in a large dialog font) is drawn in a
-    // smaller font instead of being cut; any other key keeps the dialog's font.
-    void FitCaption(QAbstractButton* Key);
-    void FitCaptions();
-    // FitCaption where the caption, the panel's font or the key's width changed since the key
-    // was last fitted, or its font was changed from outside; measuring text at every paint
-    // would cost more than the paint.
-    void RefitCaption(QAbstractButton* Key);
-    // Accessible names where no caption gives one: a picture key and the spinner are named by
-    // their hint.
-    void SyncAccessibleName(QWidget* Control);
-
     void showEvent(QShowEvent* Event) override;
+    // The key preview, the preview of children added later, and the focus and bare-panel
+    // clicks of the mouse.
     bool eventFilter(QObject* Watched, QEvent* Event) override;
 
     bool FStayOnTop = false;
@@ -235,14 +235,6 @@ private:
     bool IsKeyOrDisplay(const QObject* Object) const;
     // Clicks a key the way the mouse does, also when it is hidden.
     void ClickKey(TQorCalcControl Which);
-    // What each key's caption was last fitted for, and the font it was given.
-    struct TFittedCaption {
-        QString Text;
-        QFont PanelFont;
-        int Width = 0;
-        QFont KeyFont;
-    };
-    QHash<const QObject*, TFittedCaption> FFitted;
     bool FPanelPressed = false;
     // Set while a previewed key is handed on to its control, whose own propagation to the
     // parents then passes the preview.

@@ -1,10 +1,22 @@
-// The rows of the calculator keypads and the arithmetic that places them: B is the height of a
-// key, V the height of the value display plus 10.
+// The sizes and rows of the calculator keypads and the arithmetic that places them: each dialog
+// lists its controls' places in a table of its own, and both are placed by one routine of the
+// common dialog (PlaceControls).
 #pragma once
 
 #include "Qor.VCL.Calculators.Controls.h"
 
 #include <cstdint>
+
+// Sizes in the design's pixels at 100 % scale.
+inline constexpr int QorCalcKeyWidth = 30;
+inline constexpr int QorCalcKeyHeight = 22;
+inline constexpr int QorCalcEqualsWidth = 3 * QorCalcKeyWidth;
+inline constexpr int QorCalcDisplayHeight = 24;
+// The spinner asks for more where its font needs it.
+inline constexpr int QorCalcSpinHeight = 21;
+inline constexpr int QorCalcSpinLeft = 66;
+// Between the panel's edge and the displays, and around the keypad.
+inline constexpr int QorCalcMargin = 5;
 
 enum TQorCalcRow : std::uint8_t {
     crTools,
@@ -22,16 +34,38 @@ struct TQorCalcKeyPlace {
     int Left;
     TQorCalcRow Row;
     int Width;
+    int Height = QorCalcKeyHeight;
 };
 
+// The tops of the rows, and of the memory display below the keypad.
 struct TQorCalcRowTops {
     int Tools = 0;
     int Function1 = 0;
     int Function2 = 0;
     int Row7 = 0;
+    int Memory = 0;
 
-    int Top(TQorCalcRow Row, int B) const
+    // The rows under the value display, with or without the two rows of function keys; MemoryGap
+    // lies between the bracket row and the memory display.
+    static constexpr TQorCalcRowTops Keypad(bool FunctionRows, int MemoryGap)
     {
+        constexpr int B = QorCalcKeyHeight;
+        TQorCalcRowTops Tops;
+        Tops.Tools = QorCalcDisplayHeight + 2 * QorCalcMargin;
+        if (FunctionRows) {
+            Tops.Function1 = Tops.Tools + B + 3;
+            Tops.Function2 = Tops.Function1 + B;
+            Tops.Row7 = Tops.Function2 + B + 2;
+        } else {
+            Tops.Row7 = Tops.Tools + B + 3;
+        }
+        Tops.Memory = Tops.Row7 + 5 * B + MemoryGap;
+        return Tops;
+    }
+
+    constexpr int Top(TQorCalcRow Row) const
+    {
+        constexpr int B = QorCalcKeyHeight;
         switch (Row) {
         case crTools:
             return Tools;

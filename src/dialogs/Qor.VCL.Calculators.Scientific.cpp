@@ -1,18 +1,12 @@
 #include "Qor.VCL.Calculators.Scientific.h"
 
 #include "Qor.Calculator.Engine.h"
-#include "Qor.VCL.Buttons.h"
-#include "Qor.VCL.Calculators.Display.h"
 #include "Qor.VCL.Calculators.Layout.h"
-#include "Qor.VCL.SpinEdits.h"
-
-#include <QFrame>
 
 namespace {
 
-constexpr int W = 30;
-// The spinner asks for more where its font needs it.
-constexpr int SpinHeight = 21;
+constexpr int W = QorCalcKeyWidth;
+// The digit keys are wider than in the standard dialog.
 constexpr int Digit = 40;
 
 constexpr TQorCalcKeyPlace Places[] = {
@@ -62,9 +56,10 @@ constexpr TQorCalcKeyPlace Places[] = {
     {ccRightBracketBtn, 35, crBrackets, W},
     {ccBackSpaceBtn, 65, crBrackets, W},
     {ccExpBtn, 95, crBrackets, W},
-    {ccEqualsBtn, 126, crBrackets, 3 * W},
+    {ccEqualsBtn, 126, crBrackets, QorCalcEqualsWidth},
+    {ccDPSpin, QorCalcSpinLeft, crTools, 59, QorCalcSpinHeight},
 };
-static_assert(std::size(Places) == QorCommonKeyCount + 3);
+static_assert(std::size(Places) == QorCommonKeyCount + 3 + 1);
 
 } // namespace
 
@@ -79,9 +74,6 @@ TQorSciCalcForm::TQorSciCalcForm(QWidget* Parent) : TQorCustomCalcForm(Parent)
     HypBtn = NewKey(ccHypBtn, [this] { HypBtnClick(); });
     ExpBtn = NewKey(ccExpBtn, [this] { ExpBtnClick(); });
     Lg2btn = NewKey(ccLg2btn, [this] { Lg2btnClick(); });
-    for (const TQorCalcKeyPlace& Place : Places)
-        Control(Place.Control)->resize(Place.Width, 22);
-    DPSpin->resize(59, DPSpin->height());
     FormCreate();
 }
 
@@ -118,23 +110,5 @@ void TQorSciCalcForm::Lg2btnClick()
 
 void TQorSciCalcForm::RedrawCalc()
 {
-    const int B = SevenBtn->height();
-    const int V = ValueDisplay->height() + 10;
-    const int ClientWidth = 7 * SinBtn->width() + 10;
-    const int ClientHeight = 2 * V + 8 * B + 4;
-    ValueDisplay->setGeometry(5, 5, ClientWidth - 10, ValueDisplay->height());
-    MemoryDisplay->resize(ClientWidth - 10, MemoryDisplay->height());
-
-    TQorCalcRowTops Tops;
-    Tops.Tools = V;
-    Tops.Function1 = B + V + 3;
-    Tops.Function2 = Tops.Function1 + B;
-    Tops.Row7 = Tops.Function2 + B + 2;
-    for (const TQorCalcKeyPlace& Place : Places)
-        Control(Place.Control)->move(Place.Left, Tops.Top(Place.Row, B));
-    DPSpin->setGeometry(DPSpin->x(), Tops.Tools, DPSpin->width(), SpinHeight);
-    MemoryDisplay->move(5, Tops.Row7 + 5 * B + 4);
-
-    setFixedSize(ClientWidth, ClientHeight);
-    CalcPanel->setGeometry(0, 0, ClientWidth, ClientHeight);
+    PlaceControls(Places, TQorCalcRowTops::Keypad(true, 4), 7);
 }

@@ -1,20 +1,13 @@
 #include "Qor.VCL.Calculators.Standard.h"
 
-#include "Qor.VCL.Buttons.h"
-#include "Qor.VCL.Calculators.Display.h"
 #include "Qor.VCL.Calculators.Layout.h"
 #include "Qor.VCL.Calculators.Texts.h"
-#include "Qor.VCL.SpinEdits.h"
-
-#include <QFrame>
 
 namespace {
 
-constexpr int W = 30;
-// The spinner asks for more where its font needs it.
-constexpr int SpinHeight = 21;
+constexpr int W = QorCalcKeyWidth;
 
-// Every key's left edge and row; PercentBtn's place is that of the full layout.
+// Every control's left edge and row; PercentBtn's place is that of the full layout.
 constexpr TQorCalcKeyPlace Places[] = {
     {ccCopyBtn, 5, crTools, W},
     {ccPasteBtn, 35, crTools, W},
@@ -59,9 +52,10 @@ constexpr TQorCalcKeyPlace Places[] = {
     {ccLeftBracketBtn, 5, crBrackets, W},
     {ccRightBracketBtn, 35, crBrackets, W},
     {ccBackSpaceBtn, 65, crBrackets, W},
-    {ccEqualsBtn, 95, crBrackets, 3 * W},
+    {ccEqualsBtn, 95, crBrackets, QorCalcEqualsWidth},
+    {ccDPSpin, QorCalcSpinLeft, crTools, 56, QorCalcSpinHeight},
 };
-static_assert(std::size(Places) == QorCommonKeyCount);
+static_assert(std::size(Places) == QorCommonKeyCount + 1);
 
 // The keys that the small layout hides.
 constexpr TQorCalcControl ScientificKeys[] = {
@@ -79,8 +73,6 @@ TQorCalcForm::TQorCalcForm(QWidget* Parent) : TQorCustomCalcForm(Parent, QorCalc
                    Qt::WindowCloseButtonHint);
     FHelpContext = 40100;
     FHideFnBtns = false;
-    for (const TQorCalcKeyPlace& Place : Places)
-        Control(Place.Control)->resize(Place.Width, 22);
     FormCreate();
 }
 
@@ -102,37 +94,13 @@ void TQorCalcForm::CalcPanelClick()
 
 void TQorCalcForm::RedrawCalc()
 {
-    const int B = SevenBtn->height();
-    const int V = ValueDisplay->height() + 10;
-    const int ClientWidth = 6 * SevenBtn->width() + 10;
-    ValueDisplay->setGeometry(5, 5, ClientWidth - 10, ValueDisplay->height());
-    MemoryDisplay->resize(ClientWidth - 10, MemoryDisplay->height());
-
-    TQorCalcRowTops Tops;
-    Tops.Tools = V;
-    int ClientHeight = 0;
-    if (FHideFnBtns) {
-        ClientHeight = 2 * V + 6 * B + 3;
-        Tops.Row7 = B + V + 3;
-    } else {
+    if (!FHideFnBtns)
         FHelpContext = 40100;
-        ClientHeight = 2 * V + 8 * B + 5;
-        Tops.Function1 = B + V + 3;
-        Tops.Function2 = Tops.Function1 + B;
-        Tops.Row7 = Tops.Function2 + B + 2;
-    }
     for (TQorCalcControl Key : ScientificKeys)
         Control(Key)->setVisible(!FHideFnBtns);
-    for (const TQorCalcKeyPlace& Place : Places) {
-        QWidget* Key = Control(Place.Control);
-        Key->move(Place.Left, Tops.Top(Place.Row, B));
-    }
+    const TQorCalcRowTops Tops = TQorCalcRowTops::Keypad(!FHideFnBtns, 5);
+    PlaceControls(Places, Tops, 6);
     // The small layout puts PercentBtn where the hidden PiBtn would be.
     if (FHideFnBtns)
-        PercentBtn->move(ClearBtn->x(), Tops.Top(cr1, B));
-    DPSpin->setGeometry(DPSpin->x(), Tops.Tools, DPSpin->width(), SpinHeight);
-    MemoryDisplay->move(5, Tops.Row7 + 5 * B + 5);
-
-    setFixedSize(ClientWidth, ClientHeight);
-    CalcPanel->setGeometry(0, 0, ClientWidth, ClientHeight);
+        PercentBtn->move(ClearBtn->x(), Tops.Top(cr1));
 }

@@ -6,54 +6,56 @@
 
 namespace {
 
+// A caption left empty here is written by UpdateLanguage from the text table (and PointBtn's
+// and RadBtn's by the dialog, from the decimal separator and the angle mode).
 constexpr TQorCalcKeyFace KeyFaces[] = {
-    {ccZeroBtn, "ZeroBtn", u"0", kpNone, u""},
-    {ccPointBtn, "PointBtn", u".", kpNone, u""},
-    {ccChangeSignBtn, "ChangeSignBtn", u"", kpChangeSign, u"Change Sign"},
-    {ccOneBtn, "OneBtn", u"1", kpNone, u""},
-    {ccTwoBtn, "TwoBtn", u"2", kpNone, u""},
-    {ccThreeBtn, "ThreeBtn", u"3", kpNone, u""},
-    {ccFourBtn, "FourBtn", u"4", kpNone, u""},
-    {ccFiveBtn, "FiveBtn", u"5", kpNone, u""},
-    {ccSixBtn, "SixBtn", u"6", kpNone, u""},
-    {ccSevenBtn, "SevenBtn", u"7", kpNone, u""},
-    {ccEightBtn, "EightBtn", u"8", kpNone, u""},
-    {ccNineBtn, "NineBtn", u"9", kpNone, u""},
-    {ccEqualsBtn, "EqualsBtn", u"=", kpNone, u""},
-    {ccSubtractBtn, "SubtractBtn", u"", kpSubtract, u"Subtract"},
-    {ccAddBtn, "AddBtn", u"", kpAdd, u"Add"},
-    {ccDivideBtn, "DivideBtn", u"", kpDivide, u"Divide"},
-    {ccMultiplyBtn, "MultiplyBtn", u"", kpMultiply, u"Multiply"},
-    {ccLeftBracketBtn, "LeftBracketBtn", u"(", kpNone, u""},
-    {ccRightBracketBtn, "RightBracketBtn", u")", kpNone, u""},
-    {ccAllClearBtn, "AllClearBtn", u"AC", kpNone, u"All Clear"},
-    {ccClearBtn, "ClearBtn", u"C", kpNone, u"Clear"},
-    {ccMemoryClearBtn, "MemoryClearBtn", u"MC", kpNone, u"Clear Memory"},
-    {ccMemoryAddBtn, "MemoryAddBtn", u"M+", kpNone, u"Add To Memory"},
-    {ccMemorySubtractBtn, "MemorySubtractBtn", u"M-", kpNone, u"Subtract From Memory"},
-    {ccMemoryRecallBtn, "MemoryRecallBtn", u"MR", kpNone, u"Memory Recall"},
-    {ccPowerBtn, "PowerBtn", u"", kpPower, u"Raised to the Power of"},
-    {ccPiBtn, "PiBtn", u"", kpPi, u"Pi (Constant)"},
-    {ccEBtn, "EBtn", u"e", kpNone, u"Natural Constant"},
-    {ccSquareBtn, "SquareBtn", u"", kpSquare, u"Squares the Value"},
-    {ccSqRootBtn, "SqRootBtn", u"", kpSqRoot, u"Square Roots the Value"},
-    {ccInvertBtn, "InvertBtn", u"", kpInvert, u"Inverts the Value"},
-    {ccLogBtn, "LogBtn", u"log", kpNone, u"Logarithm to Base 10"},
-    {ccLNBtn, "LNBtn", u"ln", kpNone, u"Natural Logarithm"},
-    {ccExitBtn, "ExitBtn", u"", kpExit, u"Exit and Transfer Result"},
-    {ccCopyBtn, "CopyBtn", u"", kpCopy, u"Copy Value to ClipBoard"},
-    {ccPasteBtn, "PasteBtn", u"", kpPaste, u"Paste Value from Clipboard"},
-    {ccSinBtn, "SinBtn", u"sin", kpNone, u"Sine of Value"},
-    {ccCosBtn, "CosBtn", u"cos", kpNone, u"Cosine of Value"},
-    {ccTanBtn, "TanBtn", u"tan", kpNone, u"Tangent of Value"},
-    {ccInvBtn, "InvBtn", u"inv", kpNone, u"Inverse Operation"},
-    {ccCancelBtn, "CancelBtn", u"", kpCancel, u"Exit and Do Not Transfer Result"},
-    {ccBackSpaceBtn, "BackSpaceBtn", u"", kpBackSpace, u"BackSpace"},
-    {ccRadBtn, "RadBtn", u"rad", kpNone, u"Radians or Degrees"},
-    {ccPercentBtn, "PercentBtn", u"%", kpNone, u"x Percent of y"},
-    {ccHypBtn, "HypBtn", u"hyp", kpNone, u"Hyperbolic Function"},
-    {ccExpBtn, "ExpBtn", u"exp", kpNone, u""},
-    {ccLg2btn, "Lg2btn", u"lg2", kpNone, u"Logarithm to Base 2"},
+    {ccZeroBtn, "ZeroBtn", u"0", kpNone},
+    {ccPointBtn, "PointBtn", u"", kpNone},
+    {ccChangeSignBtn, "ChangeSignBtn", u"", kpChangeSign},
+    {ccOneBtn, "OneBtn", u"1", kpNone},
+    {ccTwoBtn, "TwoBtn", u"2", kpNone},
+    {ccThreeBtn, "ThreeBtn", u"3", kpNone},
+    {ccFourBtn, "FourBtn", u"4", kpNone},
+    {ccFiveBtn, "FiveBtn", u"5", kpNone},
+    {ccSixBtn, "SixBtn", u"6", kpNone},
+    {ccSevenBtn, "SevenBtn", u"7", kpNone},
+    {ccEightBtn, "EightBtn", u"8", kpNone},
+    {ccNineBtn, "NineBtn", u"9", kpNone},
+    {ccEqualsBtn, "EqualsBtn", u"=", kpNone},
+    {ccSubtractBtn, "SubtractBtn", u"", kpSubtract},
+    {ccAddBtn, "AddBtn", u"", kpAdd},
+    {ccDivideBtn, "DivideBtn", u"", kpDivide},
+    {ccMultiplyBtn, "MultiplyBtn", u"", kpMultiply},
+    {ccLeftBracketBtn, "LeftBracketBtn", u"(", kpNone},
+    {ccRightBracketBtn, "RightBracketBtn", u")", kpNone},
+    {ccAllClearBtn, "AllClearBtn", u"", kpNone},
+    {ccClearBtn, "ClearBtn", u"", kpNone},
+    {ccMemoryClearBtn, "MemoryClearBtn", u"", kpNone},
+    {ccMemoryAddBtn, "MemoryAddBtn", u"", kpNone},
+    {ccMemorySubtractBtn, "MemorySubtractBtn", u"", kpNone},
+    {ccMemoryRecallBtn, "MemoryRecallBtn", u"", kpNone},
+    {ccPowerBtn, "PowerBtn", u"", kpPower},
+    {ccPiBtn, "PiBtn", u"", kpPi},
+    {ccEBtn, "EBtn", u"e", kpNone},
+    {ccSquareBtn, "SquareBtn", u"", kpSquare},
+    {ccSqRootBtn, "SqRootBtn", u"", kpSqRoot},
+    {ccInvertBtn, "InvertBtn", u"", kpInvert},
+    {ccLogBtn, "LogBtn", u"", kpNone},
+    {ccLNBtn, "LNBtn", u"", kpNone},
+    {ccExitBtn, "ExitBtn", u"", kpExit},
+    {ccCopyBtn, "CopyBtn", u"", kpCopy},
+    {ccPasteBtn, "PasteBtn", u"", kpPaste},
+    {ccSinBtn, "SinBtn", u"", kpNone},
+    {ccCosBtn, "CosBtn", u"", kpNone},
+    {ccTanBtn, "TanBtn", u"", kpNone},
+    {ccInvBtn, "InvBtn", u"", kpNone},
+    {ccCancelBtn, "CancelBtn", u"", kpCancel},
+    {ccBackSpaceBtn, "BackSpaceBtn", u"", kpBackSpace},
+    {ccRadBtn, "RadBtn", u"", kpNone},
+    {ccPercentBtn, "PercentBtn", u"%", kpNone},
+    {ccHypBtn, "HypBtn", u"", kpNone},
+    {ccExpBtn, "ExpBtn", u"", kpNone},
+    {ccLg2btn, "Lg2btn", u"", kpNone},
 };
 static_assert(std::size(KeyFaces) == QorCommonKeyCount + 3);
 
@@ -122,6 +124,20 @@ constexpr TQorCalcTextRow TextRows[] = {
     {ccDPSpin, ctpHint, ectDecimalsHint, false},
 };
 static_assert(std::size(TextRows) == 52);
+
+// A caption has one source: the face table or the text table, never both.
+constexpr bool OneSourcePerCaption()
+{
+    for (const TQorCalcTextRow& Row : TextRows) {
+        if (Row.Property != ctpCaption || Row.Control >= std::size(KeyFaces))
+            continue;
+        const TQorCalcKeyFace& Face = KeyFaces[Row.Control];
+        if (Face.Caption[0] != u'\0' || Face.Picture != kpNone)
+            return false;
+    }
+    return true;
+}
+static_assert(OneSourcePerCaption(), "a key's caption comes from its face or from the text table");
 
 } // namespace
 

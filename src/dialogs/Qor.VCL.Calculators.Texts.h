@@ -1,6 +1,7 @@
-// The faces and texts of the calculator dialogs: each key's object name, fixed caption or picture
-// and design hint; the rows that UpdateLanguage writes from the calculator text table; and the
-// font the standard dialog is laid out for.
+// The faces and texts of the calculator dialogs: each key's object name and fixed caption or
+// picture; the rows that UpdateLanguage writes from the calculator text table, the only source
+// of every hint and of every caption that has words; and the font the standard dialog is laid
+// out for.
 #pragma once
 
 #include "Qor.Resources.Calculator.h"
@@ -18,7 +19,6 @@ struct TQorCalcKeyFace {
     const char* Name;        // the object name, as designed
     const char16_t* Caption; // fixed caption, or empty (a picture or a text of the table)
     TQorKeyPicture Picture;
-    const char16_t* Hint; // design hint (English), or empty
 };
 
 // The 44 common keys in declaration order, then HypBtn, ExpBtn and Lg2btn.

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
+#include <QFontMetrics>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -189,6 +191,81 @@ TEST(SpeedButton, AThreeStatePictureShowsItsSecondImageWhenDisabled)
     EXPECT_EQ(Disabled.pixelColor(5, 5), QColor(Qt::blue));
 }
 
+// ---- Texts -------------------------------------------------------------------------------------
+
+// What a screen reader reads of a control.
+QString Spoken(QWidget* W, QAccessible::Text Which)
+{
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(W);
+    return Interface ? Interface->text(Which) : QString();
+}
+
+// Caption and hint written in either order, the second possibly replacing the first's effect.
+struct TTextsRow {
+    const char* Name;
+    bool HintFirst;
+    const char* Caption;
+    const char* Hint;
+    const char* SpokenName;
+};
+QOR_ROW_PRINTS_ITS_NAME(TTextsRow)
+
+class SpeedButtonTexts : public testing::TestWithParam<TTextsRow> {};
+
+TEST_P(SpeedButtonTexts, NameAndDescriptionFollowCaptionAndHint)
+{
+    const TTextsRow& Row = GetParam();
+    TQorSpeedButton Button;
+    Button.SetCaption(QStringLiteral("old"));
+    Button.SetHint(QStringLiteral("old hint"));
+    const QString Caption = QString::fromUtf8(Row.Caption);
+    const QString Hint = QString::fromUtf8(Row.Hint);
+    if (Row.HintFirst) {
+        Button.SetHint(Hint);
+        Button.SetCaption(Caption);
+    } else {
+        Button.SetCaption(Caption);
+        Button.SetHint(Hint);
+    }
+    EXPECT_EQ(Button.text(), Caption);
+    EXPECT_EQ(Button.toolTip(), Hint);
+    EXPECT_EQ(Spoken(&Button, QAccessible::Name), QString::fromUtf8(Row.SpokenName));
+    EXPECT_EQ(Spoken(&Button, QAccessible::Description), Hint);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, SpeedButtonTexts,
+    testing::Values(TTextsRow{"CaptionNames", false, "MC", "Clear Memory", "MC"},
+                    TTextsRow{"CaptionNamesAlsoWrittenLast", true, "MC", "Clear Memory", "MC"},
+                    TTextsRow{"PictureNamedByHint", false, "", "Subtract", "Subtract"},
+                    TTextsRow{"CaptionClearedAfterHint", true, "", "Subtract", "Subtract"},
+                    TTextsRow{"NonLatin", false, "", "Вычесть", "Вычесть"}),
+    RowName());
+
+TEST(SpeedButton, ALongCaptionIsDrawnSmallerDownToSevenPixelsAndTheFontStays)
+{
+    TQorSpeedButton Button;
+    QFont Font = Button.font();
+    Font.setPixelSize(11);
+    Button.setFont(Font);
+    Button.resize(30, 22);
+    Button.SetCaption(QStringLiteral("log"));
+    EXPECT_EQ(Button.CaptionPixelSize(), 11) << "fits at its own size";
+    Button.SetCaption(QStringLiteral("log10"));
+    const int Smaller = Button.CaptionPixelSize();
+    EXPECT_LT(Smaller, 11);
+    Font.setPixelSize(Smaller);
+    EXPECT_LE(QFontMetrics(Font).horizontalAdvance(Button.text()), Button.width() - 8);
+    Font.setPixelSize(Smaller + 1);
+    EXPECT_GT(QFontMetrics(Font).horizontalAdvance(Button.text()), Button.width() - 8)
+        << "the largest size that fits";
+    Button.SetCaption(QStringLiteral("a caption far too long for any key"));
+    EXPECT_EQ(Button.CaptionPixelSize(), TQorSpeedButton::MinCaptionPixelSize);
+    EXPECT_EQ(Button.font().pixelSize(), 11);
+    Button.resize(200, 22);
+    EXPECT_EQ(Button.CaptionPixelSize(), 11) << "fitted again when widened";
+}
+
 // ---- Spin button -------------------------------------------------------------------------------
 
 TEST(SpinButton, ButtonsShareTheHeightAndOverlapByOnePixel)
@@ -215,6 +292,11 @@ TEST(SpinButton, DefaultsAndIntervalOfBothButtons)
 {
     TQorSpinButton Spin;
     EXPECT_EQ(Spin.size(), QSize(20, 25));
+    // Named for a screen reader; without a hint, so that the owner's shows over them.
+    EXPECT_EQ(Spoken(Spin.UpButton(), QAccessible::Name), QStringLiteral("Increase"));
+    EXPECT_EQ(Spoken(Spin.DownButton(), QAccessible::Name), QStringLiteral("Decrease"));
+    EXPECT_EQ(Spin.UpButton()->Hint(), QString());
+    EXPECT_EQ(Spin.DownButton()->Hint(), QString());
     EXPECT_FALSE(Spin.TabStop());
     EXPECT_TRUE(Spin.UpButton()->Repeatable());
     EXPECT_TRUE(Spin.DownButton()->Repeatable());

@@ -6,6 +6,7 @@
 #include "Palettes.h"
 #include "Qor.Calculator.Engine.h"
 #include "Qor.Platform.FormatSettings.h"
+#include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Calculators.Display.h"
 #include "Qor.VCL.Calculators.Scientific.h"
 #include "Qor.VCL.Calculators.Standard.h"
@@ -43,7 +44,7 @@ void Click(QWidget& Form, const char* Names)
 bool Save(TQorCustomCalcForm& Form, const QString& Path)
 {
     // As the calculator component does when it opens the dialog in a language.
-    Form.RadBtn->setText(Form.CalcEngine->GetAngleModeStr());
+    Form.RadBtn->SetCaption(Form.CalcEngine->GetAngleModeStr());
     Form.CalcEngine->SetMemory(42);
     Click(Form, "OneBtn TwoBtn ThreeBtn FourBtn PointBtn FiveBtn MultiplyBtn TwoBtn EqualsBtn");
     QApplication::processEvents();

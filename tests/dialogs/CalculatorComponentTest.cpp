@@ -8,6 +8,7 @@
 #include <Qor.VCL.Calculators.Display.h>
 #include <Qor.VCL.Calculators.Scientific.h>
 #include <Qor.VCL.Calculators.Standard.h>
+#include <Qor.VCL.Calculators.Texts.h>
 #include <Qor.VCL.Calculators.h>
 #include <Qor.VCL.SpinEdits.h>
 #include <Qor.VCL.StoreCtrls.h>
@@ -15,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
@@ -381,6 +383,73 @@ TEST_F(CalculatorTest, LanguageOtherThanTheDefaultReplacesTitleAndExitHint)
     EXPECT_NE(Caption, QStringLiteral("UlvMimo v9.0"));
     EXPECT_NE(Hint, QStringLiteral("Exit and Transfer Result"));
 }
+
+// ---- What a screen reader hears ----
+
+QString Accessible(QWidget* W, QAccessible::Text Which)
+{
+    QAccessibleInterface* Interface = QAccessible::queryAccessibleInterface(W);
+    return Interface ? Interface->text(Which) : QString();
+}
+
+struct TSpokenRow {
+    const char* Name;
+    TQorCalculatorType Type;
+    TQorLanguage Language;
+    const char* ExitHint; // as the language's translator wrote it
+};
+QOR_ROW_PRINTS_ITS_NAME(TSpokenRow)
+
+class SpokenKeys : public CalculatorTest, public testing::WithParamInterface<TSpokenRow> {};
+
+// Every key of the shown dialog, the spinner's two included, has a name, and its description is
+// its hint; a key with a hint in the text table has that hint in the dialog's language.
+TEST_P(SpokenKeys, EveryKeyIsNamedAndDescribedByItsHintInTheDialogsLanguage)
+{
+    const TSpokenRow& Row = GetParam();
+    Calc.SetCalculatorType(Row.Type);
+    Calc.SetLanguage(Row.Language);
+    TQorCalcEngine Words;
+    Words.SetLanguage(Row.Language);
+    int Keys = 0;
+    const auto Check = [&](TQorCustomCalcForm* Dialog) {
+        for (TQorSpeedButton* Key : Dialog->findChildren<TQorSpeedButton*>()) {
+            SCOPED_TRACE(Key->objectName().toStdString());
+            ++Keys;
+            EXPECT_FALSE(Accessible(Key, QAccessible::Name).isEmpty());
+            EXPECT_EQ(Accessible(Key, QAccessible::Description), Key->Hint());
+        }
+        for (const TQorCalcTextRow& Text : QorCalcTextRows()) {
+            if (Text.Property != ctpHint || Text.Control >= QorCalcKeyFaces().size())
+                continue;
+            const QString Name = QString::fromLatin1(QorCalcKeyFace(Text.Control).Name);
+            auto* Key = Dialog->findChild<TQorSpeedButton*>(Name);
+            if (Key == nullptr)
+                continue; // a key of the other dialog
+            EXPECT_EQ(Accessible(Key, QAccessible::Description), Words.GetName(Text.Id))
+                << Name.toStdString();
+        }
+        EXPECT_EQ(Accessible(Dialog->ExitBtn, QAccessible::Description),
+                  QString::fromUtf8(Row.ExitHint));
+        Press(Dialog, Qt::Key_Escape);
+    };
+    Calc.SetOnStartCalculator([&](TObject*, TQorCalcForm*& Form) { DriveWhenShown(Form, Check); });
+    Calc.SetOnStartSciCalculator(
+        [&](TObject*, TQorSciCalcForm*& Form) { DriveWhenShown(Form, Check); });
+    Calc.Execute();
+    EXPECT_EQ(Keys, Row.Type == ctScientific ? 44 + 3 + 2 : 44 + 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ThreeLanguages, SpokenKeys,
+    testing::Values(
+        TSpokenRow{"StandardEnglish", ctStandard, elEnglishInt, "Exit and Transfer Result"},
+        TSpokenRow{"StandardGerman", ctStandard, elGerman, "Beenden und Ergebnis übernehmen"},
+        TSpokenRow{"StandardRussian", ctStandard, elRussian, "Выйти и передать результат"},
+        TSpokenRow{"ScientificEnglish", ctScientific, elEnglishInt, "Exit and Transfer Result"},
+        TSpokenRow{"ScientificGerman", ctScientific, elGerman, "Beenden und Ergebnis übernehmen"},
+        TSpokenRow{"ScientificRussian", ctScientific, elRussian, "Выйти и передать результат"}),
+    RowName());
 
 TEST_F(CalculatorTest, LinkedFormatterGroupsTheDialogsDisplay)
 {

@@ -242,10 +242,11 @@ TEST_P(EachDialog, LanguageChangeRewritesEveryText)
     ClickKeys(*Form, QStringLiteral("RadBtn"));
     ASSERT_EQ(Form->RadBtn->text(), QStringLiteral("deg"));
     Form->setWindowTitle(QStringLiteral("Set by the program"));
-    Form->ExitBtn->setToolTip(QStringLiteral("Set by the program"));
+    Form->ExitBtn->SetHint(QStringLiteral("Set by the program"));
     Form->CalcEngine->SetLanguage(elGerman);
     EXPECT_EQ(Form->windowTitle(), QStringLiteral("Rechner"));
     EXPECT_EQ(Form->ExitBtn->toolTip(), Form->CalcEngine->GetName(ectExitHint));
+    EXPECT_EQ(Form->ExitBtn->accessibleDescription(), Form->ExitBtn->toolTip());
     EXPECT_EQ(Form->AllClearBtn->toolTip(), QString::fromUtf8("Alles löschen"));
     EXPECT_EQ(Form->MultiplyBtn->toolTip(), QStringLiteral("Multiplizieren"));
     EXPECT_EQ(Form->RadBtn->text(), QStringLiteral("deg")) << "until the key is pressed again";
@@ -337,8 +338,9 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, AccessibleTexts,
 TEST_P(EachDialog, PictureKeyNameFollowsAHintSetByTheProgram)
 {
     Open(GetParam());
-    Form->ExitBtn->setToolTip(QStringLiteral("Done"));
+    Form->ExitBtn->SetHint(QStringLiteral("Done"));
     EXPECT_EQ(Accessible(Form->ExitBtn, QAccessible::Name), QStringLiteral("Done"));
+    EXPECT_EQ(Accessible(Form->ExitBtn, QAccessible::Description), QStringLiteral("Done"));
 }
 
 TEST_P(EachDialog, ValueDisplayAnnouncesEachNewText)

@@ -201,8 +201,10 @@ TEST_P(CaptionsFit, InEveryLanguage)
                  QString(), Qt::FindDirectChildrenOnly)) {
             if (Key->text().isEmpty())
                 continue;
+            // The size the key draws its caption at.
             QFont Font = Key->font();
-            Font.setPixelSize(qRound(QFontInfo(Key->font()).pixelSize() * Scale));
+            const int Drawn = static_cast<TQorSpeedButton*>(Key)->CaptionPixelSize();
+            Font.setPixelSize(qRound(Drawn * Scale));
             const qreal Needed = QFontMetricsF(Font).horizontalAdvance(Key->text());
             EXPECT_LE(Needed, (Key->width() - 4) * Scale)
                 << "language " << Language << " " << Key->objectName().toStdString() << " \""
@@ -225,47 +227,52 @@ INSTANTIATE_TEST_SUITE_P(BothDialogs, CaptionsFit,
                                     std::to_string(std::get<1>(Info.param)) + "percent";
                          });
 
-// A key is fitted again when it paints after its caption, the panel's font, its width or its own
-// font was changed from outside, and only then; each row makes one such change to the key.
+// A key fits its caption again after its caption, the panel's font, its width or its own font
+// changed, and draws it in the fitted size without changing its font; each row makes one such
+// change to the key.
 struct TRefitCase {
     const char* Name;
-    void (*Change)(QFrame& Panel, QAbstractButton& Key);
+    void (*Change)(QFrame& Panel, TQorSpeedButton& Key);
 };
 
 class CaptionRefit : public CalcFormTest, public testing::WithParamInterface<TRefitCase> {};
 
-TEST_P(CaptionRefit, WhenTheKeyPaints)
+TEST_P(CaptionRefit, AfterEachChange)
 {
     Open(dkStandard);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(Form.get()));
-    QAbstractButton* Key = KeyOf(*Form, QStringLiteral("LogBtn"));
-    ASSERT_NE(Key, nullptr);
-    const auto Fits = [Key] {
-        return QFontMetricsF(Key->font()).horizontalAdvance(Key->text()) <= Key->width() - 4;
+    TQorSpeedButton* Key = Form->LogBtn;
+    const auto FitsAt = [Key](int PixelSize) {
+        QFont Font = Key->font();
+        Font.setPixelSize(PixelSize);
+        return QFontMetrics(Font).horizontalAdvance(Key->text()) <= Key->width() - 4;
     };
     GetParam().Change(*Form->CalcPanel, *Key);
-    EXPECT_FALSE(Fits()) << "the change leaves the caption too wide until the key paints";
+    const QFont Set = Key->font();
+    ASSERT_FALSE(FitsAt(QFontInfo(Key->font()).pixelSize())) << "the change makes it too wide";
     Key->repaint();
-    EXPECT_TRUE(Fits()) << "fitted when it painted";
+    EXPECT_TRUE(FitsAt(Key->CaptionPixelSize()));
+    EXPECT_LT(Key->CaptionPixelSize(), QFontInfo(Key->font()).pixelSize());
+    EXPECT_EQ(Key->font(), Set) << "fitting draws smaller, it does not change the font";
 }
 
 INSTANTIATE_TEST_SUITE_P(Changes, CaptionRefit,
                          testing::Values(TRefitCase{"Caption",
-                                                    [](QFrame&, QAbstractButton& Key) {
-                                                        Key.setText(QStringLiteral("log10"));
+                                                    [](QFrame&, TQorSpeedButton& Key) {
+                                                        Key.SetCaption(QStringLiteral("log10"));
                                                     }},
                                          TRefitCase{"PanelFont",
-                                                    [](QFrame& Panel, QAbstractButton&) {
+                                                    [](QFrame& Panel, TQorSpeedButton&) {
                                                         QFont Large = Panel.font();
                                                         Large.setPixelSize(24);
                                                         Panel.setFont(Large);
                                                     }},
                                          TRefitCase{"Width",
-                                                    [](QFrame&, QAbstractButton& Key) {
+                                                    [](QFrame&, TQorSpeedButton& Key) {
                                                         Key.resize(16, Key.height());
                                                     }},
                                          TRefitCase{"KeyFont",
-                                                    [](QFrame& Panel, QAbstractButton& Key) {
+                                                    [](QFrame& Panel, TQorSpeedButton& Key) {
                                                         QFont Large = Panel.font();
                                                         Large.setPixelSize(24);
                                                         Key.setFont(Large);
@@ -285,12 +292,14 @@ TEST_F(CalcFormTest, LongValueShrinksInsteadOfBeingCut)
     Open(dkStandard);
     const QString Long = QStringLiteral("-123,456,789,012,345,678,901,234.1234");
     Form->ValueDisplay->SetCaption(Long);
-    const qreal Size = Form->ValueDisplay->FittedPixelSize();
+    const int Size = Form->ValueDisplay->FittedPixelSize();
     EXPECT_LT(Size, QFontInfo(Form->ValueDisplay->font()).pixelSize());
     QFont Fitted = Form->ValueDisplay->font();
-    Fitted.setPixelSize(int(Size));
+    Fitted.setPixelSize(Size);
     const int Room = Form->ValueDisplay->contentsRect().width() - 2 * Form->ValueDisplay->margin();
-    EXPECT_LE(QFontMetricsF(Fitted).horizontalAdvance(Long), Room);
+    EXPECT_LE(QFontMetrics(Fitted).horizontalAdvance(Long), Room);
+    Fitted.setPixelSize(Size + 1);
+    EXPECT_GT(QFontMetrics(Fitted).horizontalAdvance(Long), Room) << "the largest size that fits";
 }
 
 } // namespace
