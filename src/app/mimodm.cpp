@@ -143,10 +143,14 @@ TDM::~TDM()
 
 void TDM::QorCalculator1StartCalculator(TObject*, TQorCalcForm*& CalcForm)
 {
-    // The short hint is English; other languages keep the dialog's own exit hint.
+    // The program's title and short exit hint are English; other languages keep the dialog's
+    // own caption and exit hint. US English, which the dialog rewrites as a language of its
+    // own, keeps them too.
     const TQorLanguage Language = QorCalculator1->Language();
-    if (Language == elEnglishInt || Language == elEnglishUS)
+    if (Language == elEnglishInt || Language == elEnglishUS) {
+        CalcForm->setWindowTitle(QorCalculator1->Title());
         CalcForm->ExitBtn->SetHint(QStringLiteral("Exit"));
+    }
     CalcForm->CancelBtn->setVisible(false);
 }
 

@@ -52,8 +52,9 @@ public:
     TQorUICtrl* QorUICtrl1;
     TQorStoreCtrl* QorStoreCtrl1;
 
-    // QorCalculator1's OnStartCalculator: in English the exit key's hint becomes "Exit"; the
-    // cancel key is hidden (Escape still cancels).
+    // QorCalculator1's OnStartCalculator: in English (international or US) the window shows the
+    // program's title and the exit key's hint becomes "Exit"; the cancel key is hidden (Escape
+    // still cancels).
     void QorCalculator1StartCalculator(TObject* Sender, TQorCalcForm*& CalcForm);
 
 private:

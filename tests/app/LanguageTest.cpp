@@ -150,18 +150,21 @@ TEST(LanguageChoice, UnknownHandSetLanguageIsReported)
     EXPECT_EQ(DM.QorCalculator1->Language(), elEnglishInt);
 }
 
-// The start handler's short "Exit" is English; another language keeps the dialog's exit hint.
+// The start handler's title and short "Exit" are English; another language keeps the dialog's
+// caption and exit hint.
 struct THintCase {
     const char* Name;
     TQorLanguage Language;
     const char16_t* Hint;
+    const char16_t* Title;
 };
 QOR_ROW_PRINTS_ITS_NAME(THintCase)
 
 const THintCase HintCases[] = {
-    {"international_English", elEnglishInt, u"Exit"},
-    {"US_English", elEnglishUS, u"Exit"},
-    {"German", elGerman, u"Beenden und Ergebnis übernehmen"},
+    {"international_English", elEnglishInt, u"Exit", u"UlvMimo v9.0"},
+    {"US_English", elEnglishUS, u"Exit", u"UlvMimo v9.0"},
+    {"German", elGerman, u"Beenden und Ergebnis übernehmen", u"Rechner"},
+    {"simplified_Chinese", elChineseSimplified, u"退出并传送结果", u"计算器"},
 };
 
 class ExitHint : public testing::TestWithParam<THintCase> {};
@@ -177,6 +180,8 @@ TEST_P(ExitHint, OfTheStartHandlerInTheProgramsLanguage)
     TQorCalcForm* Dialog = &Form;
     DM.QorCalculator1->OnStartCalculator()(DM.QorCalculator1, Dialog);
     EXPECT_EQ(Form.ExitBtn->toolTip(), QString::fromUtf16(Case.Hint));
+    EXPECT_EQ(Form.ExitBtn->accessibleDescription(), QString::fromUtf16(Case.Hint));
+    EXPECT_EQ(Form.windowTitle(), QString::fromUtf16(Case.Title));
     EXPECT_TRUE(Form.CancelBtn->isHidden());
 }
 

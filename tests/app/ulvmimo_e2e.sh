@@ -259,7 +259,7 @@ expect "messages on standard error" 1 "$(grep -c 'settings were not saved' "$WOR
 cat "$WORK/stderr"
 PREFIX=("${DIE_WITH_US[@]}")
 
-# The dialog's own caption in the program's language; the program's title only in English.
+# The dialog's own caption in the program's language; the program's title in English.
 step "the desktop session's language"
 U3=$(new_user user3)
 install_program "$WORK/lang"
@@ -270,6 +270,8 @@ LANGUAGE_CASES=(
     "LANGUAGE=zh_CN|计算器"
     "LANGUAGE=tlh:ru|Калькулятор"
     "LANGUAGE=tlh|UlvMimo v9.0"
+    "LANG=en_US.UTF-8|UlvMimo v9.0"
+    "LANGUAGE=en_GB:de|UlvMimo v9.0"
     "LANGUAGE=zh_TW|UlvMimo v9.0"
 )
 for Case in "${LANGUAGE_CASES[@]}"; do
