@@ -12,6 +12,8 @@ QOR_PACKAGES=(
     clang libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei locales python3 python3-mpmath
     xvfb xdotool x11-utils xclip imagemagick
+    dbus-daemon at-spi2-core python3-pyatspi
+    dpkg-dev desktop-file-utils appstream lintian
     clang-format-14 doxygen
 )
 

@@ -18,6 +18,9 @@ echo "== plain build, static libraries"
 qor_build release -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$QOR_BUILD/release" -j"$jobs" --output-on-failure
 
+echo "== package"
+"$QOR_ROOT/scripts/check-package.sh" "$QOR_BUILD/release"
+
 echo "== API reference"
 cmake --build "$QOR_BUILD/release" --target docs
 

@@ -1,5 +1,7 @@
 #include "mimodm.h"
 
+#include "applanguage.h"
+
 #include <Qor.Formatters.Components.h>
 #include <Qor.System.IniFiles.h>
 #include <Qor.System.Tools.h>
@@ -12,8 +14,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLocale>
 #include <QStandardPaths>
 #include <QtGlobal>
+
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -22,6 +27,7 @@ namespace {
 const QString KeyTrimTrailingZeroes = QStringLiteral("Trim Trailing Zeroes");
 const QString KeyShowThousands = QStringLiteral("Show Thousands Separators");
 const QString KeyLakhFormatting = QStringLiteral("Lakh Formatting");
+const QString KeyLanguage = QStringLiteral("Language");
 
 bool CanWriteFolder(const QString& Folder)
 {
@@ -153,12 +159,20 @@ TDM::~TDM()
 
 void TDM::QorCalculator1StartCalculator(TObject*, TQorCalcForm*& CalcForm)
 {
-    CalcForm->ExitBtn->SetHint(QStringLiteral("Exit"));
+    // The program's title and short exit hint are English; other languages keep the dialog's
+    // own caption and exit hint. US English, which the dialog rewrites as a language of its
+    // own, keeps them too.
+    const TQorLanguage Language = QorCalculator1->Language();
+    if (Language == elEnglishInt || Language == elEnglishUS) {
+        CalcForm->setWindowTitle(QorCalculator1->Title());
+        CalcForm->ExitBtn->SetHint(QStringLiteral("Exit"));
+    }
     CalcForm->CancelBtn->setVisible(false);
 }
 
 void TDM::LoadAppSettings()
 {
+    LoadLanguage(QLocale::system().uiLanguages());
     QorCalculator1->LoadFromStore();
     TQorFloatFormatter* Float = QorFormatter1->FloatFormatter();
     Float->SetTrimTrailingZeroes(
@@ -166,6 +180,19 @@ void TDM::LoadAppSettings()
     Float->SetShowThousands(QorStoreCtrl1->ReadBoolean(KeyShowThousands, Float->ShowThousands()));
     Float->SetLakhFormatting(
         QorStoreCtrl1->ReadBoolean(KeyLakhFormatting, Float->LakhFormatting()));
+}
+
+void TDM::LoadLanguage(const QStringList& UILanguages)
+{
+    const QString HandSet = QorStoreCtrl1->ReadString(KeyLanguage, QString());
+    if (!HandSet.trimmed().isEmpty() && !LanguageForName(HandSet)) {
+        std::fprintf(stderr,
+                     "ulvmimo: the settings name no language the calculator knows (Language=%s); "
+                     "it follows the desktop's language\n",
+                     qPrintable(HandSet));
+        std::fflush(stderr);
+    }
+    QorCalculator1->SetLanguage(ChooseLanguage(HandSet, UILanguages));
 }
 
 void TDM::SaveAppSettings()

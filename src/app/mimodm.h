@@ -5,6 +5,7 @@
 #include <Qor.Platform.Classes.h>
 
 #include <QString>
+#include <QStringList>
 
 class TQorCalcForm;
 class TQorCalculator;
@@ -37,9 +38,14 @@ public:
     // user's configuration folder ConfigFolder.
     void UseSettingsFolders(const QString& AppFolder, const QString& ConfigFolder);
 
-    // The calculator's eleven settings, then the three formatting keys, which only the user
-    // writes (by hand); each keeps the float formatter's current value when absent or garbage.
+    // The calculator's language (LoadLanguage with the desktop session's UI languages), its
+    // eleven settings, then the three formatting keys, which only the user writes (by hand);
+    // each keeps the float formatter's current value when absent or garbage.
     void LoadAppSettings();
+    // The calculator's language: the one the hand-set key "Language" names (never written),
+    // else the first of UILanguages the library covers, else international English. A key that
+    // names no known language is reported on standard error and otherwise ignored.
+    void LoadLanguage(const QStringList& UILanguages);
     // The calculator's eleven settings, into memory; SaveSettingsFile writes them out.
     void SaveAppSettings();
 
@@ -54,8 +60,9 @@ public:
     TQorUICtrl* QorUICtrl1;
     TQorStoreCtrl* QorStoreCtrl1;
 
-    // QorCalculator1's OnStartCalculator: the exit key's hint becomes "Exit", the cancel key is
-    // hidden (Escape still cancels).
+    // QorCalculator1's OnStartCalculator: in English (international or US) the window shows the
+    // program's title and the exit key's hint becomes "Exit"; the cancel key is hidden (Escape
+    // still cancels).
     void QorCalculator1StartCalculator(TObject* Sender, TQorCalcForm*& CalcForm);
 
 private:

@@ -29,9 +29,7 @@ public:
 
     void paint(QPainter* Painter, const QRect& Rect, QIcon::Mode Mode, QIcon::State) override
     {
-        const QPalette::ColorGroup Group =
-            Mode == QIcon::Disabled ? QPalette::Disabled : QPalette::Active;
-        const QColor Color = QGuiApplication::palette().color(Group, QPalette::ButtonText);
+        const QColor Color = InkColor(Mode);
         // The base takes at most 60 % of the width and the arrow fits the height with some air.
         const qreal Base = std::min(Rect.width() * 0.6, Rect.height() * 1.5);
         const qreal Half = Base / 2.0;
@@ -295,7 +293,11 @@ void TQorSpeedButton::paintEvent(QPaintEvent*)
     // changing under a program that set it.
     if (!text().isEmpty() && CaptionPixelSize() != FCaptionFit.OwnPixelSize)
         Option.font.setPixelSize(FCaptionFit.PixelSize);
-    Painter.drawComplexControl(QStyle::CC_ToolButton, Option);
+    {
+        // A painted picture takes this button's text colour.
+        const TQorPaintedIconEngine::TInkScope Ink(this);
+        Painter.drawComplexControl(QStyle::CC_ToolButton, Option);
+    }
     if (!FShowFocus)
         return;
     QStyleOptionFocusRect Focus;

@@ -15,6 +15,9 @@
 #include <QMimeData>
 #include <QPointer>
 
+#include <algorithm>
+#include <cmath>
+
 template class TQorVisualControl<QLineEdit>;
 
 TQorBaseEdit::TQorBaseEdit(QWidget* parent)
@@ -212,18 +215,59 @@ void TQorBaseEdit::SetHint(const QString& Value)
     setAccessibleDescription(Value);
 }
 
+namespace {
+// WCAG 2: text reads on a background from a contrast ratio of 4.5.
+constexpr double ReadableContrast = 4.5;
+
+double RelativeLuminance(const QColor& Color)
+{
+    const auto Linear = [](double C) {
+        return C <= 0.04045 ? C / 12.92 : std::pow((C + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * Linear(Color.redF()) + 0.7152 * Linear(Color.greenF()) +
+           0.0722 * Linear(Color.blueF());
+}
+
+double ContrastRatio(const QColor& A, const QColor& B)
+{
+    const double La = RelativeLuminance(A);
+    const double Lb = RelativeLuminance(B);
+    return (std::max(La, Lb) + 0.05) / (std::min(La, Lb) + 0.05);
+}
+} // namespace
+
 void TQorBaseEdit::RefreshColors()
 {
+    TColor Font = clWindowText;
     if (FUICtrl == nullptr || !FUICtrl->ColorSettings()->Active()) {
         ShowColor(FColor);
+    } else {
+        auto* Colors = FUICtrl->ColorSettings();
+        ShowColor(Colors->GetColor(hasFocus(), FMouseOver, FReadOnly, isEnabled()));
         if (FNumeric)
-            SetPaletteColor(QPalette::Text, clWindowText);
-        return;
+            Font = Colors->GetFontColor(FSign);
     }
-    auto* Colors = FUICtrl->ColorSettings();
-    ShowColor(Colors->GetColor(hasFocus(), FMouseOver, FReadOnly, isEnabled()));
-    if (FNumeric)
-        SetPaletteColor(QPalette::Text, Colors->GetFontColor(FSign));
+    // A fixed light background of the settings (focused, read-only) under a dark theme's light
+    // text would hide the text: the theme's text colour then gives way to black or white,
+    // whichever reads on that background. Colours chosen both by the user stay as chosen.
+    const bool FixedBackground = (FColorShowing & 0xFF000000) != clSystemColor &&
+                                 FColorShowing != clDefault && FColorShowing != clNone;
+    const bool ThemeFont = (Font & 0xFF000000) == clSystemColor || Font == clDefault;
+    if (FixedBackground && ThemeFont) {
+        const QColor Base = ColorToQColor(FColorShowing, QGuiApplication::palette());
+        QColor Text = ColorToQColor(Font, QGuiApplication::palette());
+        if (!Text.isValid())
+            Text = QGuiApplication::palette().color(QPalette::Text);
+        if (ContrastRatio(Text, Base) < ReadableContrast) {
+            Font = ContrastRatio(QColor(Qt::black), Base) >= ContrastRatio(QColor(Qt::white), Base)
+                       ? clBlack
+                       : clWhite;
+        }
+    }
+    if (FNumeric || Font != clWindowText || FTextColorSet) {
+        SetPaletteColor(QPalette::Text, Font);
+        FTextColorSet = true;
+    }
 }
 
 void TQorBaseEdit::ShowColor(TColor Background)

@@ -162,6 +162,7 @@ private:
     bool FReadOnly = false;
     TColor FColor = clWindow;
     TColor FColorShowing = clWindow;
+    bool FTextColorSet = false; // the palette's text colour is the edit's own
     bool FAllowAllChars = false;
     bool FStoreValue = true;
     TNotifyEvent FOnNullChange;

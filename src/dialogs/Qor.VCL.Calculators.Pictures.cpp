@@ -4,6 +4,7 @@
 
 #include <QAbstractButton>
 #include <QFont>
+#include <QGuiApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPointer>
@@ -12,27 +13,17 @@
 
 namespace {
 
+// Every picture is drawn in two colours of the palette: the key's text colour, and its face
+// colour for the surfaces that a stroke outlines (pages, the clipboard, the door leaf), so that
+// it reads wherever the key's caption reads.
 struct TInks {
-    QColor Ink;    // strokes and symbols
-    QColor Paper;  // page fills
-    QColor Accent; // the cross, the door, the clipboard
-    QColor Metal;  // the clip
-    QColor Wood;   // the clipboard and the door leaf
-    QColor Dark;   // the doorway
+    QColor Ink;  // strokes, symbols, the doorway
+    QColor Face; // page fills, the clipboard, the door leaf
 };
 
-TInks InksFor(TQorKeyPictureState State)
+QPalette::ColorGroup GroupOf(TQorKeyPictureState State)
 {
-    if (State == kpsDisabled) {
-        const QColor Grey(0x80, 0x80, 0x80);
-        const QColor Light(0xE0, 0xE0, 0xE0);
-        return {Grey, Light, Grey, Grey, Light, Light};
-    }
-    if (State == kpsPressed)
-        return {QColor(0x00, 0x00, 0x00), QColor(0xE8, 0xE8, 0xE8), QColor(0x9A, 0x00, 0x00),
-                QColor(0x60, 0x60, 0x60), QColor(0x8A, 0x5A, 0x20), QColor(0x10, 0x10, 0x10)};
-    return {QColor(0x00, 0x00, 0x00), QColor(0xFF, 0xFF, 0xFF), QColor(0xC8, 0x10, 0x10),
-            QColor(0x80, 0x80, 0x80), QColor(0xB0, 0x74, 0x30), QColor(0x30, 0x30, 0x30)};
+    return State == kpsDisabled ? QPalette::Disabled : QPalette::Active;
 }
 
 // A text as a path in the design grid: Size in grid units, baseline at Origin.
@@ -59,7 +50,7 @@ void Stroke(QPainter& P, const QColor& C, qreal Width)
 void Page(QPainter& P, const TInks& I, const QRectF& R)
 {
     P.setPen(QPen(I.Ink, 1.0));
-    P.setBrush(I.Paper);
+    P.setBrush(I.Face);
     P.drawRect(R);
     P.setPen(QPen(I.Ink, 0.6));
     for (qreal Y = R.top() + 2.5; Y < R.bottom() - 1; Y += 2)
@@ -77,25 +68,25 @@ void PaintSymbol(QPainter& P, TQorKeyPicture Picture, const TInks& I)
         return;
     case kpPaste:
         P.setPen(QPen(I.Ink, 1.0));
-        P.setBrush(I.Wood);
+        P.setBrush(I.Face);
         P.drawRect(QRectF(1.5, 2.5, 10, 12));
-        P.setBrush(I.Metal);
+        P.setBrush(I.Ink);
         P.drawRect(QRectF(4.5, 1.0, 4, 3));
         Page(P, I, QRectF(6.5, 6.5, 8, 8.5));
         return;
     case kpCancel:
-        Stroke(P, I.Accent, 2.6);
+        Stroke(P, I.Ink, 2.6);
         P.drawLine(QPointF(3, 3), QPointF(13, 13));
         P.drawLine(QPointF(13, 3), QPointF(3, 13));
         return;
     case kpExit: {
         // The frame, the dark doorway and the opened leaf swung towards the viewer.
         P.setPen(QPen(I.Ink, 1.0));
-        P.setBrush(I.Dark);
+        P.setBrush(I.Ink);
         P.drawRect(QRectF(4.5, 1.5, 8, 13));
         QPolygonF Leaf;
         Leaf << QPointF(4.5, 1.5) << QPointF(9.5, 3.5) << QPointF(9.5, 15.5) << QPointF(4.5, 14.5);
-        P.setBrush(I.Wood);
+        P.setBrush(I.Face);
         P.drawPolygon(Leaf);
         P.setBrush(I.Ink);
         P.drawEllipse(QPointF(8.2, 9.2), 0.7, 0.7);
@@ -175,6 +166,20 @@ void PaintSymbol(QPainter& P, TQorKeyPicture Picture, const TInks& I)
     }
 }
 
+void PaintPicture(QPainter& Painter, const QRectF& Rect, TQorKeyPicture Picture,
+                  TQorKeyPictureState State, const TInks& Inks)
+{
+    Painter.save();
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.translate(Rect.topLeft());
+    Painter.scale(Rect.width() / 16.0, Rect.height() / 16.0);
+    // Pressed: shifted one design pixel down and right, as the key's caption is.
+    if (State == kpsPressed)
+        Painter.translate(0.8, 0.8);
+    PaintSymbol(Painter, Picture, Inks);
+    Painter.restore();
+}
+
 class TKeyPictureEngine : public TQorPaintedIconEngine {
 public:
     TKeyPictureEngine(TQorKeyPicture Picture, const QAbstractButton* Key)
@@ -193,10 +198,16 @@ public:
         const qreal Side = std::min(Rect.width(), Rect.height()) * 0.85;
         const QRectF Square(QRectF(Rect).center() - QPointF(Side / 2, Side / 2),
                             QSizeF(Side, Side));
-        QorPaintKeyPicture(*Painter, Square, FPicture, State);
+        PaintPicture(*Painter, Square, FPicture, State, {InkColor(Mode), FaceColor(Mode)});
     }
 
     QSize actualSize(const QSize& Size, QIcon::Mode, QIcon::State) override { return Size; }
+
+protected:
+    const QWidget* InkWidget() const override
+    {
+        return FKey ? FKey.data() : TQorPaintedIconEngine::InkWidget();
+    }
 
     QIconEngine* clone() const override { return new TKeyPictureEngine(FPicture, FKey.data()); }
     QString key() const override { return QStringLiteral("QorKeyPicture"); }
@@ -209,24 +220,18 @@ private:
 } // namespace
 
 void QorPaintKeyPicture(QPainter& Painter, const QRectF& Rect, TQorKeyPicture Picture,
+                        TQorKeyPictureState State, const QPalette& Palette)
+{
+    const QPalette::ColorGroup Group = GroupOf(State);
+    PaintPicture(
+        Painter, Rect, Picture, State,
+        {Palette.color(Group, QPalette::ButtonText), Palette.color(Group, QPalette::Button)});
+}
+
+void QorPaintKeyPicture(QPainter& Painter, const QRectF& Rect, TQorKeyPicture Picture,
                         TQorKeyPictureState State)
 {
-    Painter.save();
-    Painter.setRenderHint(QPainter::Antialiasing);
-    Painter.translate(Rect.topLeft());
-    Painter.scale(Rect.width() / 16.0, Rect.height() / 16.0);
-    if (State == kpsDisabled) {
-        // Embossed: a white copy one design pixel down and right, the grey one above it.
-        Painter.save();
-        Painter.translate(0.8, 0.8);
-        const QColor White(0xFF, 0xFF, 0xFF);
-        PaintSymbol(Painter, Picture, {White, White, White, White, White, White});
-        Painter.restore();
-    } else if (State == kpsPressed) {
-        Painter.translate(0.8, 0.8);
-    }
-    PaintSymbol(Painter, Picture, InksFor(State));
-    Painter.restore();
+    QorPaintKeyPicture(Painter, Rect, Picture, State, QGuiApplication::palette());
 }
 
 QIcon QorKeyPictureIcon(TQorKeyPicture Picture, const QAbstractButton* Key)

@@ -57,7 +57,8 @@ export DISPLAY=":$(head -n1 "$WORK/display")"
 echo "display $DISPLAY"
 
 # The environment of every run: a user of our own, numbers in the C locale's format.
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY LC_ALL LC_NUMERIC
+# The C locale names no language: the program speaks international English.
+unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE
 export LANG=C.UTF-8
 
 RUN_AS=("${DIE_WITH_US[@]}")
@@ -355,5 +356,44 @@ expect "file beside the program untouched" \
     "$(printf '[Defaults]\nShow Thousands Separators=1\nMemory=7')" "$(cat "$WORK/ro/ulvmimo.ini")"
 cat "$WORK/stderr"
 PREFIX=("${DIE_WITH_US[@]}")
+
+# The dialog's own caption in the program's language; the program's title in English.
+step "the desktop session's language"
+U3=$(new_user user3)
+install_program "$WORK/lang"
+# environment|title
+LANGUAGE_CASES=(
+    "LANGUAGE=de|Rechner"
+    "LC_MESSAGES=de_DE.UTF-8|Rechner"
+    "LANGUAGE=zh_CN|计算器"
+    "LANGUAGE=tlh:ru|Калькулятор"
+    "LANGUAGE=tlh|UlvMimo v9.0"
+    "LANG=en_US.UTF-8|UlvMimo v9.0"
+    "LANGUAGE=en_GB:de|UlvMimo v9.0"
+    "LANGUAGE=zh_TW|UlvMimo v9.0"
+)
+for Case in "${LANGUAGE_CASES[@]}"; do
+    Env=${Case%%|*}
+    start "$WORK/lang" "$U3" "$Env"
+    expect "window title with $Env" "${Case#*|}" "$(title)"
+    shot "ulvmimo-${Env#*=}"
+    keys Escape
+    finish 0
+done
+
+step "the hand-set Language key wins over the session's language"
+printf '[Defaults]\nLanguage=German\n' >"$WORK/lang/ulvmimo.ini"
+start "$WORK/lang" "$U3" LANGUAGE=zh_CN
+expect "window title" "Rechner" "$(title)"
+keys F10
+finish 0
+expect "the key is kept as set" 1 "$(grep -c '^Language=German$' "$WORK/lang/ulvmimo.ini")"
+expect "standard error" "" "$(cat "$WORK/stderr")"
+printf '[Defaults]\nLanguage=Klingon\n' >"$WORK/lang/ulvmimo.ini"
+start "$WORK/lang" "$U3" LANGUAGE=de
+expect "window title with an unknown hand-set language" "Rechner" "$(title)"
+keys Escape
+finish 0
+expect "the unknown key is said" 1 "$(grep -c 'Language=Klingon' "$WORK/stderr")"
 
 exit $FAILED

@@ -1,7 +1,9 @@
 // Writes screenshots of the calculator dialogs for the documentation: the standard dialog in both
-// layouts and the scientific dialog, in English, German, Russian and simplified Chinese, each with
-// a worked calculation on its displays. Run once per scale:
+// layouts and the scientific dialog, in English, German, Russian and simplified Chinese, and in
+// English and simplified Chinese also under a dark and a high-contrast palette, each with a
+// worked calculation on its displays. Run once per scale:
 //   QT_SCALE_FACTOR=2 calc_screenshots docs/screenshots 200
+#include "Palettes.h"
 #include "Qor.Calculator.Engine.h"
 #include "Qor.Platform.FormatSettings.h"
 #include "Qor.VCL.Buttons.h"
@@ -23,10 +25,13 @@ namespace {
 struct TLanguageShot {
     TQorLanguage Language;
     const char* Tag;
+    bool AllPalettes; // also under the dark and the high-contrast palette
 };
 
-const TLanguageShot Languages[] = {
-    {elEnglishInt, "en"}, {elGerman, "de"}, {elRussian, "ru"}, {elChineseSimplified, "zh_CN"}};
+const TLanguageShot Languages[] = {{elEnglishInt, "en", true},
+                                   {elGerman, "de", false},
+                                   {elRussian, "ru", false},
+                                   {elChineseSimplified, "zh_CN", true}};
 
 void Click(QWidget& Form, const char* Names)
 {
@@ -66,24 +71,31 @@ int main(int argc, char** argv)
     const QString Scale = QString::fromLocal8Bit(argv[2]);
     QDir().mkpath(Folder);
     bool Ok = true;
-    for (const TLanguageShot& Shot : Languages) {
-        const QString Suffix =
-            QStringLiteral("-%1-%2.png").arg(QString::fromLatin1(Shot.Tag), Scale);
-        for (bool Small : {true, false}) {
-            TQorCalcForm Form;
-            Form.CalcEngine->SetLanguage(Shot.Language);
-            Form.SetHideFnBtns(Small);
-            Form.show();
-            Ok = Save(Form, Folder +
-                                (Small ? QStringLiteral("/standard-small")
-                                       : QStringLiteral("/standard-full")) +
-                                Suffix) &&
-                 Ok;
+    for (TPaletteKind Palette : {pkLight, pkDark, pkHighContrast}) {
+        const TPaletteGuard Colours(Palette);
+        for (const TLanguageShot& Shot : Languages) {
+            if (Palette != pkLight && !Shot.AllPalettes)
+                continue;
+            QString Suffix = QStringLiteral("-") + QString::fromLatin1(Shot.Tag);
+            if (Palette != pkLight)
+                Suffix += QStringLiteral("-") + QString::fromLatin1(PaletteName(Palette));
+            Suffix += QStringLiteral("-%1.png").arg(Scale);
+            for (bool Small : {true, false}) {
+                TQorCalcForm Form;
+                Form.CalcEngine->SetLanguage(Shot.Language);
+                Form.SetHideFnBtns(Small);
+                Form.show();
+                Ok = Save(Form, Folder +
+                                    (Small ? QStringLiteral("/standard-small")
+                                           : QStringLiteral("/standard-full")) +
+                                    Suffix) &&
+                     Ok;
+            }
+            TQorSciCalcForm Sci;
+            Sci.CalcEngine->SetLanguage(Shot.Language);
+            Sci.show();
+            Ok = Save(Sci, Folder + QStringLiteral("/scientific") + Suffix) && Ok;
         }
-        TQorSciCalcForm Sci;
-        Sci.CalcEngine->SetLanguage(Shot.Language);
-        Sci.show();
-        Ok = Save(Sci, Folder + QStringLiteral("/scientific") + Suffix) && Ok;
     }
     return Ok ? 0 : 1;
 }
