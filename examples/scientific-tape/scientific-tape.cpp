@@ -72,6 +72,7 @@ int main(int argc, char* argv[])
         Label->setBuddy(Choice);
         auto* Paper = new QPlainTextEdit;
         Paper->setReadOnly(true);
+        Paper->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         Paper->setAccessibleName(QStringLiteral("Paper tape"));
         Paper->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
         Paper->document()->setDefaultTextOption(QTextOption(Qt::AlignRight));

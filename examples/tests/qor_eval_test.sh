@@ -100,7 +100,7 @@ row "error overflow" 1 "" "qor-eval: argument 1: Floating point overflow" "" "10
 row "bad unknown word" 1 "" "qor-eval: argument 1: Unknown Function - abc" "" "2+abc"
 row "bad digit glued to a function" 1 "" "qor-eval: argument 1: Unknown Function - sin3" "" \
     "sin30"
-row "bad only an operator" 1 "" "qor-eval: argument 1: Invalid Equation" "" "*"
+row "bad two operators in a row" 1 "" "qor-eval: argument 1: Invalid Equation" "" "2**3"
 row "bad text not UTF-8" 1 "" "qor-eval: line 1: Unknown Function - "$'\xef\xbf\xbd' \
     $'\xff'"${NL}"
 row "bad option" 2 "" "qor-eval: unknown option '--frobnicate'${NL}Try 'qor-eval --help'." "" \

@@ -36,7 +36,7 @@ expect() {
 # The display and every program die with this script, however it ends (a test timeout kills it).
 DIE_WITH_US=(setpriv --pdeathsig KILL --)
 exec 3>"$WORK/display"
-"${DIE_WITH_US[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac >"$WORK/xvfb.log" 2>&1 &
+"${DIE_WITH_US[@]}" Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp -ac -wr >"$WORK/xvfb.log" 2>&1 &
 XVFB_PID=$!
 exec 3>&-
 for _ in $(seq 1 $((WAIT * 10))); do
@@ -62,17 +62,16 @@ start() {
     APP_PID=$!
 }
 
-# window <exact title>: the id of the visible window with that title, given the keyboard (there
-# is no window manager to do it); empty, and a failure, when none appears.
+# window <exact title>: sets WID to the visible window with that title and gives it the keyboard
+# (there is no window manager to do it); fails when none appears.
+WID=
 window() {
-    local Id
-    Id=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) || true
-    if [ -z "$Id" ]; then
+    WID=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name "^$1\$" | head -n1) || true
+    if [ -z "$WID" ]; then
         fail "no window \"$1\" appeared"
         return 1
     fi
-    focus "$Id"
-    echo "$Id"
+    focus "$WID"
 }
 focus() {
     timeout "$WAIT" xdotool windowfocus --sync "$1" || true
