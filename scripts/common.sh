@@ -12,7 +12,7 @@ QOR_PACKAGES=(
     clang libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei locales python3 python3-mpmath
     xvfb xdotool x11-utils xclip imagemagick
-    clang-format-14
+    clang-format-14 doxygen
 )
 
 # Locales that tests switch the C library to, to prove that nothing depends on it.

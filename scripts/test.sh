@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Installs what is missing and checks that the C++ files follow .clang-format
 # (scripts/check-format.sh), then builds and runs the whole test suite twice: a plain optimised
-# build, and a build with AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first
-# error. Then runs every fuzz target for a short while (scripts/fuzz.sh).
+# build with static libraries (the self-contained program, as shipped), which also builds the API
+# reference, and a build with shared libraries under AddressSanitizer and
+# UndefinedBehaviorSanitizer that stops at the first error. Then runs every fuzz target for a
+# short while (scripts/fuzz.sh).
 set -euo pipefail
 source "$(dirname "$0")/common.sh"
 
@@ -12,14 +14,18 @@ jobs=$(nproc)
 echo "== formatting"
 "$QOR_ROOT/scripts/check-format.sh"
 
-echo "== plain build"
+echo "== plain build, static libraries"
 qor_build release -DCMAKE_BUILD_TYPE=Release
 ctest --test-dir "$QOR_BUILD/release" -j"$jobs" --output-on-failure
 
-echo "== sanitizer build"
-qor_build sanitize -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_SANITIZE=ON -DQOR_BUILD_BENCH=OFF
+echo "== API reference"
+cmake --build "$QOR_BUILD/release" --target docs
+
+echo "== sanitizer build, shared libraries"
+qor_build sanitize-shared -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQOR_SANITIZE=ON \
+    -DQOR_BUILD_BENCH=OFF -DBUILD_SHARED_LIBS=ON
 ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-    ctest --test-dir "$QOR_BUILD/sanitize" -j"$jobs" --output-on-failure
+    ctest --test-dir "$QOR_BUILD/sanitize-shared" -j"$jobs" --output-on-failure
 
 echo "== fuzzing"
 "$QOR_ROOT/scripts/fuzz.sh"

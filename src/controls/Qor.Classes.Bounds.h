@@ -1,6 +1,7 @@
 // Bounds checking of values entered into edit controls.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Platform.Classes.h"
 
 #include <QVariant>
@@ -14,7 +15,7 @@ class TQorFormatter;
 // that is an integer of at most 32 bits is checked again; anything else leaves the value as is.
 using TQorBoundsValidationEvent = std::function<void(TObject* Sender, QVariant& Value)>;
 
-class TQorBaseBounds : public TPersistent {
+class QOR_EXPORT TQorBaseBounds : public TPersistent {
 public:
     TQorBaseBounds() = default;
 
@@ -46,7 +47,7 @@ private:
     TQorBoundsValidationEvent FOnBoundsError;
 };
 
-class TQorIntegerBounds : public TQorBaseBounds {
+class QOR_EXPORT TQorIntegerBounds : public TQorBaseBounds {
 public:
     TQorIntegerBounds() = default;
 

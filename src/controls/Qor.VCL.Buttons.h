@@ -7,6 +7,7 @@
 // and at release.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.VCL.Controls.h"
 
 #include <QIcon>
@@ -20,7 +21,7 @@
 
 // The time source of auto-repeat. The built-in one is a QTimer; tests put in a clock they
 // advance by hand.
-class TQorRepeatClock {
+class QOR_EXPORT TQorRepeatClock {
 public:
     virtual ~TQorRepeatClock() = default;
     // Calls Tick every Msec milliseconds until Stop; a second Start restarts the period.
@@ -31,7 +32,7 @@ public:
 // A push button without focus of its own that shows a caption, a picture or both, with
 // optional auto-repeat. Every click, ordinary or repeated, emits clicked() and raises OnClick
 // with the button as Sender.
-class TQorSpeedButton : public TQorVisualControl<QToolButton>, public TObject {
+class QOR_EXPORT TQorSpeedButton : public TQorVisualControl<QToolButton>, public TObject {
     Q_OBJECT
 public:
     explicit TQorSpeedButton(QWidget* parent = nullptr);
@@ -105,7 +106,7 @@ private:
 
 // Two repeatable speed buttons stacked: up above, down below. The built-in pictures are arrows
 // painted as paths at the screen's pixel density, so they stay crisp at any scale.
-class TQorSpinButton : public TQorVisualControl<QWidget>, public TObject {
+class QOR_EXPORT TQorSpinButton : public TQorVisualControl<QWidget>, public TObject {
     Q_OBJECT
 public:
     explicit TQorSpinButton(QWidget* parent = nullptr);

@@ -3,13 +3,14 @@
 #pragma once
 
 #include "Qor.Classes.Bounds.h"
+#include "Qor.Export.h"
 #include "Qor.Nullable.h"
 #include "Qor.VCL.Edits.h"
 
 #include <cstdint>
 #include <memory>
 
-class TQorIntEdit : public TQorBaseEdit {
+class QOR_EXPORT TQorIntEdit : public TQorBaseEdit {
     Q_OBJECT
 public:
     explicit TQorIntEdit(QWidget* parent = nullptr);

@@ -8,6 +8,7 @@
 // component goes away.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.VCL.Controls.h"
 #include "Qor.VCL.Globals.h"
 
@@ -31,7 +32,7 @@ struct TQorEditInputOptions {
     bool NegativeToggle = false;
 };
 
-class TQorBaseEdit : public TQorVisualControl<QLineEdit>, public TComponent {
+class QOR_EXPORT TQorBaseEdit : public TQorVisualControl<QLineEdit>, public TComponent {
     Q_OBJECT
 public:
     explicit TQorBaseEdit(QWidget* parent = nullptr);

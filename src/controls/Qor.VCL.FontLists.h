@@ -4,6 +4,7 @@
 // (like the calculator) never enumerates fonts or waits for a print service.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Platform.Classes.h"
 #include "Qor.VCL.Globals.h"
 
@@ -15,7 +16,7 @@
 #include <vector>
 
 // One face as the system reports it.
-class TQorFontItem : public TPersistent {
+class QOR_EXPORT TQorFontItem : public TPersistent {
 public:
     // Font type values as the system reports them.
     static constexpr std::int32_t RasterFontType = 1;
@@ -47,7 +48,7 @@ private:
     std::uint8_t fPitchAndFamily = 0;
 };
 
-class TQorFontList : public TPersistent {
+class QOR_EXPORT TQorFontList : public TPersistent {
 public:
     TQorFontList() = default;
 
@@ -69,15 +70,15 @@ private:
 
 // Appends an item for each of Families not yet listed (exact comparison), with the type and
 // pitch that Qt's font database reports for it.
-void FillFontList(TQorFontList& List, const QStringList& Families);
+QOR_EXPORT void FillFontList(TQorFontList& List, const QStringList& Families);
 
 // The fonts of the screen, from Qt's font database; built on first use.
-TQorFontList& ScreenFontList();
+QOR_EXPORT TQorFontList& ScreenFontList();
 // The fonts of the default printer; empty when there is no printer or no print system. Qt embeds
 // the screen's fonts in what it prints, so a printer offers the screen's faces. Built on first
 // use.
-TQorFontList& PrinterFontList();
+QOR_EXPORT TQorFontList& PrinterFontList();
 
 // How often each list has been built: 0 until its first use, 1 afterwards.
-int ScreenFontListBuilds();
-int PrinterFontListBuilds();
+QOR_EXPORT int ScreenFontListBuilds();
+QOR_EXPORT int PrinterFontListBuilds();

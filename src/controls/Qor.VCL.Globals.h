@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QPalette>
 #include <QString>
+#include <Qor.Export.h>
 
 #include <bitset>
 #include <cstddef>
@@ -77,20 +78,20 @@ constexpr TColor RGBToColor(std::uint8_t R, std::uint8_t G, std::uint8_t B)
 // button colour, clWindow the base colour, clGrayText the disabled text colour); clNone is
 // transparent; clDefault and unknown system colours give an invalid QColor, which tells the
 // caller to keep its own colour.
-QColor ColorToQColor(TColor Color, const QPalette& Palette = QGuiApplication::palette());
+QOR_EXPORT QColor ColorToQColor(TColor Color, const QPalette& Palette = QGuiApplication::palette());
 
 // Font heights as the design gives them: a negative height is a pixel size (-11 is 11 pixels);
 // a positive height is the cell height, taken as a pixel size too, since Qt sizes by the em.
-void SetFontHeight(QFont& Font, int Height);
+QOR_EXPORT void SetFontHeight(QFont& Font, int Height);
 // The height of Font: minus its pixel size, or for a font sized in points minus the pixel size
 // at 96 dots per inch (9 points give -12).
-int FontHeight(const QFont& Font);
+QOR_EXPORT int FontHeight(const QFont& Font);
 // A font of the given family, height and weight.
-QFont MakeFont(const QString& Name, int Height, QFont::Weight Weight = QFont::Normal);
+QOR_EXPORT QFont MakeFont(const QString& Name, int Height, QFont::Weight Weight = QFont::Normal);
 
 // Two fonts are the same when family (case counts), size, weight, italic, underline and strike-out
 // agree. QFont has no colour and no character set, so those two cannot differ.
-bool SameFont(const QFont& A, const QFont& B);
+QOR_EXPORT bool SameFont(const QFont& A, const QFont& B);
 
 // A set of the values of an enumeration with Count values starting at 0.
 template <typename E, std::size_t Count> class TSet {

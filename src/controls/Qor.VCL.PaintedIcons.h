@@ -5,10 +5,11 @@
 #include <QIconEngine>
 #include <QPainter>
 #include <QPixmap>
+#include <Qor.Export.h>
 
 // A derived engine paints into the rectangle it is given; every pixmap Qt asks for is painted
 // afresh through it.
-class TQorPaintedIconEngine : public QIconEngine {
+class QOR_EXPORT TQorPaintedIconEngine : public QIconEngine {
 public:
     QPixmap pixmap(const QSize& Size, QIcon::Mode Mode, QIcon::State State) override
     {

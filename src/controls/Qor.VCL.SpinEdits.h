@@ -3,12 +3,13 @@
 // Page Up, Page Down, and Ctrl+Page Up/Down for the limits).
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Edits.Numeric.h"
 
 #include <cstdint>
 
-class TQorSpinEdit : public TQorIntEdit {
+class QOR_EXPORT TQorSpinEdit : public TQorIntEdit {
     Q_OBJECT
 public:
     explicit TQorSpinEdit(QWidget* parent = nullptr);

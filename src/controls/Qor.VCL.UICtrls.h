@@ -9,6 +9,7 @@
 #pragma once
 
 #include "Qor.Classes.h"
+#include "Qor.Export.h"
 #include "Qor.Globals.h"
 #include "Qor.VCL.Globals.h"
 
@@ -19,7 +20,7 @@
 
 // A font object owned by a section: a QFont whose direct changes are reported through OnChange.
 // It converts to const QFont&, so it can be handed to setFont() as it is.
-class TQorFont : public TPersistent {
+class QOR_EXPORT TQorFont : public TPersistent {
 public:
     TQorFont() = default;
     explicit TQorFont(const QFont& Value) : FFont(Value) {}
@@ -60,10 +61,10 @@ private:
 // The font every header font starts as: Arial, 9 points, bold. Made on first use (fonts need
 // the application object) and kept for the whole run; a program may change it before it creates
 // its UI settings components.
-QFont& DefaultHeaderFont();
+QOR_EXPORT QFont& DefaultHeaderFont();
 
 // Keyboard behaviour of the edit controls.
-struct TQorInputFields {
+struct QOR_EXPORT TQorInputFields {
     bool FAllowKbdNull = true;
     bool FAllowThousandsSeparators = true;
     bool FEnterAsTab = false;
@@ -76,7 +77,7 @@ struct TQorInputFields {
     friend bool operator==(const TQorInputFields&, const TQorInputFields&) = default;
 };
 
-class TQorInputSection : public TQorBaseSection, private TQorInputFields {
+class QOR_EXPORT TQorInputSection : public TQorBaseSection, private TQorInputFields {
 public:
     TQorInputSection() = default;
 
@@ -104,7 +105,7 @@ public:
 };
 
 // State colours of edit controls and items.
-struct TQorColorFields {
+struct QOR_EXPORT TQorColorFields {
     bool FShowSignDifference = false;
     bool FShowHotTracking = false;
     TColor FNormalColor = clWindow;
@@ -139,7 +140,7 @@ struct TQorColorFields {
 // clDefault gives that state's built-in colour (the section's default). When no state applies or
 // all are clNone the normal colour is used; a normal colour of clNone or clDefault gives its
 // built-in colour. Example: with ReadOnlyColor clNone, a focused read-only control gets FocusColor.
-class TQorColorSection : public TQorBaseSection, private TQorColorFields {
+class QOR_EXPORT TQorColorSection : public TQorBaseSection, private TQorColorFields {
 public:
     TQorColorSection() = default;
 
@@ -210,7 +211,7 @@ public:
 
 // Options of colour pick lists. ShowBoxWidth and ShowBoxBorder are stored without notification;
 // CustomColors is neither reset nor part of AllDefaults.
-struct TQorColorListFields {
+struct QOR_EXPORT TQorColorListFields {
     bool FShowAdditionalColors = true;
     bool FShowSystemColors = true;
     bool FShowHTMLColors = false;
@@ -221,7 +222,7 @@ struct TQorColorListFields {
     friend bool operator==(const TQorColorListFields&, const TQorColorListFields&) = default;
 };
 
-class TQorColorListSection : public TQorBaseSection, private TQorColorListFields {
+class QOR_EXPORT TQorColorListSection : public TQorBaseSection, private TQorColorListFields {
 public:
     TQorColorListSection() = default;
 
@@ -251,7 +252,7 @@ private:
 };
 
 // Options of font pick lists. ShowBoxWidth and ShowBoxBorder are stored without notification.
-struct TQorFontListFields {
+struct QOR_EXPORT TQorFontListFields {
     TQorDevices FDevices = TQorDevices::All();
     TQorFontTypes FFontTypes = TQorFontTypes::All();
     TQorFontPitches FFontPitches = TQorFontPitches::All();
@@ -261,7 +262,7 @@ struct TQorFontListFields {
     friend bool operator==(const TQorFontListFields&, const TQorFontListFields&) = default;
 };
 
-class TQorFontListSection : public TQorBaseSection, private TQorFontListFields {
+class QOR_EXPORT TQorFontListSection : public TQorBaseSection, private TQorFontListFields {
 public:
     TQorFontListSection() = default;
 
@@ -287,7 +288,7 @@ enum TQorFrameStyle : std::uint8_t { fsNone, fsSimple, fsRaised, fsSunken, fsRou
 enum TQorGroupFrameStyle : std::uint8_t { gfsNone, gfsNormal, gfsSimple, gfsRound };
 
 // Drawing metrics of check boxes, group frames and headers.
-struct TQorDrawFields {
+struct QOR_EXPORT TQorDrawFields {
     std::int32_t FFrameSize = 1;
     std::int32_t FFrameGap = 1;
     std::int32_t FItemGap = 5;
@@ -304,7 +305,7 @@ struct TQorDrawFields {
 
 // The header font is the one font whose direct changes notify: HeaderFont()->SetSize(12) raises
 // OnChange like any setter. Assigning an equal font does nothing.
-class TQorDrawSection : public TQorBaseSection, private TQorDrawFields {
+class QOR_EXPORT TQorDrawSection : public TQorBaseSection, private TQorDrawFields {
 public:
     TQorDrawSection();
 
@@ -350,7 +351,7 @@ private:
 // The calculator dialogs: keypad background, display background and the keypad's font.
 // Assigning DisplayFont raises OnChange every time, also for an equal font; changing the font
 // object's own properties does not notify.
-class TQorCalcDlgSection : public TQorBaseSection {
+class QOR_EXPORT TQorCalcDlgSection : public TQorBaseSection {
 public:
     TQorCalcDlgSection();
 
@@ -386,7 +387,7 @@ enum TQorDayOfWeek : std::uint8_t {
 using TQorDOWSet = TSet<TQorDayOfWeek, dowSaturday + 1>;
 
 // Calendar controls. DisplayFont follows the same rules as the calculator dialogs' one.
-struct TQorCalendarFields {
+struct QOR_EXPORT TQorCalendarFields {
     TColor FBackgroundColor = clBtnFace;
     TColor FWeekEndColor = clInfoBk;
     TColor FWeekNoColor = 0xFFFFF0;
@@ -405,7 +406,7 @@ struct TQorCalendarFields {
     friend bool operator==(const TQorCalendarFields&, const TQorCalendarFields&) = default;
 };
 
-class TQorCalendarSection : public TQorBaseSection, private TQorCalendarFields {
+class QOR_EXPORT TQorCalendarSection : public TQorBaseSection, private TQorCalendarFields {
 public:
     TQorCalendarSection();
 
@@ -452,7 +453,7 @@ private:
     TQorFont FDisplayFont;
 };
 
-class TQorUICtrl : public TQorBaseComponent {
+class QOR_EXPORT TQorUICtrl : public TQorBaseComponent {
 public:
     explicit TQorUICtrl(TComponent* AOwner);
     ~TQorUICtrl() override;

@@ -4,8 +4,9 @@
 #pragma once
 
 #include <QLabel>
+#include <Qor.Export.h>
 
-class TQorCalcDisplay : public QLabel {
+class QOR_EXPORT TQorCalcDisplay : public QLabel {
     Q_OBJECT
 
 public:

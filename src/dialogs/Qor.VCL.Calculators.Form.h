@@ -6,6 +6,7 @@
 // The two dialogs add their own layout (RedrawCalc) and, for the scientific one, three keys.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.VCL.Buttons.h"
 #include "Qor.VCL.Calculators.Controls.h"
 #include "Qor.VCL.Calculators.Display.h"
@@ -27,7 +28,7 @@ class TQorCalcEngine;
 class Exception;
 enum TQorLanguage : std::uint8_t;
 
-class TQorCustomCalcForm : public QDialog {
+class QOR_EXPORT TQorCustomCalcForm : public QDialog {
     Q_OBJECT
 
 public:

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QIcon>
+#include <Qor.Export.h>
 
 #include <cstdint>
 
@@ -33,8 +34,8 @@ enum TQorKeyPicture : std::uint8_t {
 enum TQorKeyPictureState : std::uint8_t { kpsNormal, kpsDisabled, kpsPressed };
 
 // An icon that paints Picture; it shows the pressed state while Key (when given) is down.
-QIcon QorKeyPictureIcon(TQorKeyPicture Picture, const QAbstractButton* Key = nullptr);
+QOR_EXPORT QIcon QorKeyPictureIcon(TQorKeyPicture Picture, const QAbstractButton* Key = nullptr);
 
 // Paints Picture in State into Rect (any size; the design grid is 16 by 16).
-void QorPaintKeyPicture(QPainter& Painter, const QRectF& Rect, TQorKeyPicture Picture,
-                        TQorKeyPictureState State);
+QOR_EXPORT void QorPaintKeyPicture(QPainter& Painter, const QRectF& Rect, TQorKeyPicture Picture,
+                                   TQorKeyPictureState State);

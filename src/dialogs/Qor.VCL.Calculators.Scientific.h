@@ -3,9 +3,10 @@
 // dialog frame and the platform's dialog font. A click on the bare panel only focuses it.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.VCL.Calculators.Form.h"
 
-class TQorSciCalcForm : public TQorCustomCalcForm {
+class QOR_EXPORT TQorSciCalcForm : public TQorCustomCalcForm {
     Q_OBJECT
 
 public:

@@ -4,9 +4,10 @@
 // component loads it, shows it modally and reads Cancelled and the engine back.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.VCL.Calculators.Form.h"
 
-class TQorCalcForm : public TQorCustomCalcForm {
+class QOR_EXPORT TQorCalcForm : public TQorCustomCalcForm {
     Q_OBJECT
 
 public:

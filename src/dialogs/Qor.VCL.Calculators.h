@@ -14,6 +14,7 @@
 
 #include <Qor.Calculator.Engine.h>
 #include <Qor.Classes.h>
+#include <Qor.Export.h>
 #include <Qor.Globals.h>
 #include <Qor.Platform.Types.h>
 
@@ -54,7 +55,7 @@ using TQorIntegerEvent = std::function<void(TObject* Sender, std::int32_t& Value
 // The family name of the value and memory displays unless a program says otherwise.
 inline constexpr char16_t QorDefaultDisplayFont[] = u"Arial";
 
-class TQorCalculator : public TQorBaseComponent {
+class QOR_EXPORT TQorCalculator : public TQorBaseComponent {
 public:
     // The engine starts with 4 decimals, radians, precedence and prefix functions on, value and
     // memory 0; Title and ExitHint are the engine's "Calculator" and "Exit and Transfer Result"

@@ -24,6 +24,7 @@
 #pragma once
 
 #include "Qor.Classes.h"
+#include "Qor.Export.h"
 #include "Qor.Globals.h"
 #include "Qor.Math.Globals.h"
 #include "Qor.Platform.Exceptions.h"
@@ -47,7 +48,7 @@ struct TFormatSettings;
 // A decimal digit, 0 to 9: the argument of InputDigit.
 using TQorZeroToNine = std::uint8_t;
 
-class TQorCalcEngine : public TQorBaseClass {
+class QOR_EXPORT TQorCalcEngine : public TQorBaseClass {
 public:
     // Display "0", both stacks and the history empty, 4 decimals, radians, Precedence and
     // PrefixFunctions on, every other option off, MaxDisplayLength 26, Language DefaultLanguage.

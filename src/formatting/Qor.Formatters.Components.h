@@ -9,12 +9,13 @@
 #pragma once
 
 #include "Qor.Classes.h"
+#include "Qor.Export.h"
 #include "Qor.Formatters.Date.h"
 #include "Qor.Formatters.Numeric.h"
 
 #include <memory>
 
-class TQorFormatter : public TQorBaseComponent {
+class QOR_EXPORT TQorFormatter : public TQorBaseComponent {
 public:
     explicit TQorFormatter(TComponent* AOwner);
     ~TQorFormatter() override;

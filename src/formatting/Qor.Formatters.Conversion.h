@@ -16,6 +16,7 @@
 //   FloatToFixedText(0.125, 2, ...)  == "0.13"
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Platform.FormatSettings.h"
 
 #include <Qor.Math.Constants.h>
@@ -57,77 +58,82 @@ inline constexpr double MinUnitFactor = DoubleZeroThreshold;
 // To trim is to remove every character with a code from 0 to 32 at both ends.
 
 // S without any occurrence of C.
-QString StripChar(const QString& S, QChar C);
+QOR_EXPORT QString StripChar(const QString& S, QChar C);
 // S without the settings' ThousandSeparator, then trimmed.
-QString StripGroupSeparators(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT QString StripGroupSeparators(const QString& S, const TFormatSettings& FS);
 // S without any "%".
-QString StripPercent(const QString& S);
+QOR_EXPORT QString StripPercent(const QString& S);
 // Trims; removes every "(" and ")"; trims; removes the "-" characters at the start, then those at
 // the end; trims. Negative is true when a bracket or a "-" was removed:
 //   "(1234)", "-1234", "1234-", "--1234" all give "1234" and true; " 5 " gives "5" and false.
-QString TakeNegativeMarkers(const QString& S, bool& Negative);
+QOR_EXPORT QString TakeNegativeMarkers(const QString& S, bool& Negative);
 // Whether C occurs in S.
-bool CharInText(QChar C, const QString& S);
+QOR_EXPORT bool CharInText(QChar C, const QString& S);
 
 // ---- Grouping --------------------------------------------------------------------------------
 
 // Digits is a string of digits without sign or separator. Puts ThousandSeparator before every
 // group of three from the right; with Lakh the last three digits form a group and the others
 // groups of two: "1234567" gives "1,234,567", with Lakh "12,34,567"; "123" stays "123".
-QString GroupDigits(const QString& Digits, const TFormatSettings& FS, bool Lakh);
-QString GroupDigits(const QString& Digits, bool Lakh);
+QOR_EXPORT QString GroupDigits(const QString& Digits, const TFormatSettings& FS, bool Lakh);
+QOR_EXPORT QString GroupDigits(const QString& Digits, bool Lakh);
 
 // Groups the integer part of a number text as it is typed; sign, fraction and exponent pass
 // untouched and separators already present are replaced: "-1234567.891" gives "-1,234,567.891",
 // with Lakh "-12,34,567.891"; "12345E1000" gives "12,345E1000". An empty or blank text gives an
 // empty text.
-QString GroupNumberText(const QString& Text, const TFormatSettings& FS, bool Lakh);
-QString GroupNumberText(const QString& Text, bool Lakh);
+QOR_EXPORT QString GroupNumberText(const QString& Text, const TFormatSettings& FS, bool Lakh);
+QOR_EXPORT QString GroupNumberText(const QString& Text, bool Lakh);
 
 // ---- Integers --------------------------------------------------------------------------------
 // BlankWhenZero blanks a 0; ShowPlusSign puts "+" before a value above zero. A Length below zero
 // counts as 0.
 
 // Decimal digits, "-" for a negative value, no grouping.
-QString IntToText(std::int32_t Value, const TFormatSettings& FS, bool BlankWhenZero,
-                  bool ShowPlusSign);
-QString IntToText(std::int32_t Value, bool BlankWhenZero, bool ShowPlusSign);
+QOR_EXPORT QString IntToText(std::int32_t Value, const TFormatSettings& FS, bool BlankWhenZero,
+                             bool ShowPlusSign);
+QOR_EXPORT QString IntToText(std::int32_t Value, bool BlankWhenZero, bool ShowPlusSign);
 // The magnitude grouped by GroupDigits: -1234567 gives "-1,234,567".
-QString IntToGroupedText(std::int32_t Value, const TFormatSettings& FS, bool BlankWhenZero,
-                         bool Lakh, bool ShowPlusSign);
+QOR_EXPORT QString IntToGroupedText(std::int32_t Value, const TFormatSettings& FS,
+                                    bool BlankWhenZero, bool Lakh, bool ShowPlusSign);
 // IntToText right-aligned in Length with spaces, or cut to its first Length characters:
 // 42 with Length 5 gives "   42", 123456 with Length 3 gives "123". A blanked 0 gives Length
 // spaces.
-QString IntToPaddedText(std::int32_t Value, std::int32_t Length, const TFormatSettings& FS,
-                        bool ShowPlusSign, bool BlankWhenZero);
+QOR_EXPORT QString IntToPaddedText(std::int32_t Value, std::int32_t Length,
+                                   const TFormatSettings& FS, bool ShowPlusSign,
+                                   bool BlankWhenZero);
 // Zeros between sign and digits up to Length (the sign counts): -5 with Length 4 gives "-005",
 // 7 with ShowPlusSign and Length 3 gives "+07". A longer text keeps its first Length digits after
 // the sign. A "blanked" 0 gives Length zeros.
-QString IntToZeroPaddedText(std::int32_t Value, std::int32_t Length, const TFormatSettings& FS,
-                            bool ShowPlusSign, bool BlankWhenZero);
-QString IntToZeroPaddedText(std::int32_t Value, std::int32_t Length, bool ShowPlusSign,
-                            bool BlankWhenZero);
+QOR_EXPORT QString IntToZeroPaddedText(std::int32_t Value, std::int32_t Length,
+                                       const TFormatSettings& FS, bool ShowPlusSign,
+                                       bool BlankWhenZero);
+QOR_EXPORT QString IntToZeroPaddedText(std::int32_t Value, std::int32_t Length, bool ShowPlusSign,
+                                       bool BlankWhenZero);
 
-QString Int64ToText(std::int64_t Value, const TFormatSettings& FS, bool BlankWhenZero,
-                    bool ShowPlusSign);
-QString Int64ToText(std::int64_t Value, bool BlankWhenZero, bool ShowPlusSign);
-QString Int64ToGroupedText(std::int64_t Value, const TFormatSettings& FS, bool BlankWhenZero,
-                           bool Lakh, bool ShowPlusSign);
-QString Int64ToPaddedText(std::int64_t Value, std::int32_t Length, const TFormatSettings& FS,
-                          bool ShowPlusSign, bool BlankWhenZero);
-QString Int64ToZeroPaddedText(std::int64_t Value, std::int32_t Length, const TFormatSettings& FS,
-                              bool ShowPlusSign, bool BlankWhenZero);
-QString Int64ToZeroPaddedText(std::int64_t Value, std::int32_t Length, bool ShowPlusSign,
-                              bool BlankWhenZero);
+QOR_EXPORT QString Int64ToText(std::int64_t Value, const TFormatSettings& FS, bool BlankWhenZero,
+                               bool ShowPlusSign);
+QOR_EXPORT QString Int64ToText(std::int64_t Value, bool BlankWhenZero, bool ShowPlusSign);
+QOR_EXPORT QString Int64ToGroupedText(std::int64_t Value, const TFormatSettings& FS,
+                                      bool BlankWhenZero, bool Lakh, bool ShowPlusSign);
+QOR_EXPORT QString Int64ToPaddedText(std::int64_t Value, std::int32_t Length,
+                                     const TFormatSettings& FS, bool ShowPlusSign,
+                                     bool BlankWhenZero);
+QOR_EXPORT QString Int64ToZeroPaddedText(std::int64_t Value, std::int32_t Length,
+                                         const TFormatSettings& FS, bool ShowPlusSign,
+                                         bool BlankWhenZero);
+QOR_EXPORT QString Int64ToZeroPaddedText(std::int64_t Value, std::int32_t Length, bool ShowPlusSign,
+                                         bool BlankWhenZero);
 
 // Upper-case hexadecimal digits, no prefix, no leading zeros: 255 gives "FF".
-QString LongWordToHexText(std::uint32_t Value, const TFormatSettings& FS, bool BlankWhenZero);
+QOR_EXPORT QString LongWordToHexText(std::uint32_t Value, const TFormatSettings& FS,
+                                     bool BlankWhenZero);
 // Right-aligned in Length with spaces (cut to Length when longer).
-QString LongWordToPaddedHexText(std::uint32_t Value, std::int32_t Length, const TFormatSettings& FS,
-                                bool BlankWhenZero);
+QOR_EXPORT QString LongWordToPaddedHexText(std::uint32_t Value, std::int32_t Length,
+                                           const TFormatSettings& FS, bool BlankWhenZero);
 // Zeros in front up to Length: 255 with Length 4 gives "00FF". A blanked 0 gives Length spaces.
-QString LongWordToZeroPaddedHexText(std::uint32_t Value, std::int32_t Length,
-                                    const TFormatSettings& FS, bool BlankWhenZero);
+QOR_EXPORT QString LongWordToZeroPaddedHexText(std::uint32_t Value, std::int32_t Length,
+                                               const TFormatSettings& FS, bool BlankWhenZero);
 
 // ---- Floating point --------------------------------------------------------------------------
 // Decimals is the number of digits after the decimal separator; fixed notation writes at most
@@ -142,46 +148,49 @@ QString LongWordToZeroPaddedHexText(std::uint32_t Value, std::int32_t Length,
 // A magnitude that reaches 10^15 (Double) or 10^18 (Extended) after rounding is written by
 // FloatToSciText with the same options, without brackets: 1e15 with 4 decimals gives
 // "1.0000E+15".
-template <ConversionFloat T> QString FloatToFixedText(T Value, std::uint8_t Decimals,
-                                                      const TFormatSettings& FS, bool BlankWhenZero,
-                                                      bool BracketsForNegative, bool ShowPlusSign,
-                                                      bool TrimTrailingZeroes);
-template <ConversionFloat T> QString FloatToFixedText(T Value, std::uint8_t Decimals,
-                                                      bool BlankWhenZero, bool BracketsForNegative,
-                                                      bool ShowPlusSign, bool TrimTrailingZeroes);
+template <ConversionFloat T>
+QOR_EXPORT QString FloatToFixedText(T Value, std::uint8_t Decimals, const TFormatSettings& FS,
+                                    bool BlankWhenZero, bool BracketsForNegative, bool ShowPlusSign,
+                                    bool TrimTrailingZeroes);
+template <ConversionFloat T>
+QOR_EXPORT QString FloatToFixedText(T Value, std::uint8_t Decimals, bool BlankWhenZero,
+                                    bool BracketsForNegative, bool ShowPlusSign,
+                                    bool TrimTrailingZeroes);
 
 // FloatToFixedText with the integer part grouped by GroupDigits: 1234567.891 with 2 decimals
 // gives "1,234,567.89", with Lakh "12,34,567.89". Exponent notation is not grouped.
 template <ConversionFloat T>
-QString FloatToGroupedText(T Value, std::uint8_t Decimals, const TFormatSettings& FS,
-                           bool BlankWhenZero, bool Lakh, bool BracketsForNegative,
-                           bool ShowPlusSign, bool TrimTrailingZeroes);
+QOR_EXPORT QString FloatToGroupedText(T Value, std::uint8_t Decimals, const TFormatSettings& FS,
+                                      bool BlankWhenZero, bool Lakh, bool BracketsForNegative,
+                                      bool ShowPlusSign, bool TrimTrailingZeroes);
 
 // FloatToFixedText right-aligned in Length with spaces, or cut to its first Length characters.
 // Length <= 0 gives an empty text; a blanked zero gives Length spaces.
 template <ConversionFloat T>
-QString FloatToPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
-                          const TFormatSettings& FS, bool BracketsForNegative, bool ShowPlusSign,
-                          bool TrimTrailingZeroes, bool BlankWhenZero);
+QOR_EXPORT QString FloatToPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
+                                     const TFormatSettings& FS, bool BracketsForNegative,
+                                     bool ShowPlusSign, bool TrimTrailingZeroes,
+                                     bool BlankWhenZero);
 
 // FloatToFixedText with zeros between its first "-", "+" or "(" and the rest up to Length:
 // -1.5 with 2 decimals, brackets and Length 8 gives "(001.50)". Length <= 0 gives an empty text;
 // a blanked zero gives Length spaces, an unblanked one "000.00"-like text of Length characters.
 template <ConversionFloat T>
-QString FloatToZeroPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
-                              const TFormatSettings& FS, bool BracketsForNegative,
-                              bool ShowPlusSign, bool TrimTrailingZeroes, bool BlankWhenZero);
-QString FloatToZeroPaddedText(double Value, std::int32_t Length, std::uint8_t Decimals,
-                              bool BracketsForNegative, bool ShowPlusSign, bool TrimTrailingZeroes,
-                              bool BlankWhenZero);
+QOR_EXPORT QString FloatToZeroPaddedText(T Value, std::int32_t Length, std::uint8_t Decimals,
+                                         const TFormatSettings& FS, bool BracketsForNegative,
+                                         bool ShowPlusSign, bool TrimTrailingZeroes,
+                                         bool BlankWhenZero);
+QOR_EXPORT QString FloatToZeroPaddedText(double Value, std::int32_t Length, std::uint8_t Decimals,
+                                         bool BracketsForNegative, bool ShowPlusSign,
+                                         bool TrimTrailingZeroes, bool BlankWhenZero);
 
 // Exponent notation with Decimals + 1 significant digits (2 to 18): 1234.5 with 4 decimals gives
 // "1.2345E+3", with 0 decimals "1.2E+3" (never trimmed); 1e-7 with 4 decimals "1.0000E-7";
 // zero "0.0000E+0". TrimTrailingZeroes trims the part before "E": "1.2300E-7" gives "1.23E-7".
 // Negative values get "-", never brackets.
-template <ConversionFloat T> QString FloatToSciText(T Value, std::uint8_t Decimals,
-                                                    const TFormatSettings& FS, bool BlankWhenZero,
-                                                    bool ShowPlusSign, bool TrimTrailingZeroes);
+template <ConversionFloat T>
+QOR_EXPORT QString FloatToSciText(T Value, std::uint8_t Decimals, const TFormatSettings& FS,
+                                  bool BlankWhenZero, bool ShowPlusSign, bool TrimTrailingZeroes);
 
 // Splits |Value| into whole units and smaller units, Factor sub-units to the unit of the level
 // above: with Factor 60, 2.5 gives "2" and "30"; 1.99999 with 0 decimals gives "2" and "0" (the
@@ -189,39 +198,42 @@ template <ConversionFloat T> QString FloatToSciText(T Value, std::uint8_t Decima
 // lower texts with PadIntegerPart to the width of their factor (2.5, Factor 12: "2", "06"). A
 // negative value gets "-" before the first text only.
 // Raises EMathError "Value must be > 0" (emtValueGZero) for a factor below MinUnitFactor or NaN.
-std::array<QString, 2> FloatToUnitTexts(double Value, double Factor, std::uint8_t Decimals,
-                                        const TFormatSettings& FS, bool TrimTrailingZeroes,
-                                        bool LeadingZeroes);
-std::array<QString, 3> FloatToUnitTexts(double Value, double Factor1, double Factor2,
-                                        std::uint8_t Decimals, const TFormatSettings& FS,
-                                        bool TrimTrailingZeroes, bool LeadingZeroes);
-std::array<QString, 4> FloatToUnitTexts(double Value, double Factor1, double Factor2,
-                                        double Factor3, std::uint8_t Decimals,
-                                        const TFormatSettings& FS, bool TrimTrailingZeroes,
-                                        bool LeadingZeroes);
+QOR_EXPORT std::array<QString, 2> FloatToUnitTexts(double Value, double Factor,
+                                                   std::uint8_t Decimals, const TFormatSettings& FS,
+                                                   bool TrimTrailingZeroes, bool LeadingZeroes);
+QOR_EXPORT std::array<QString, 3> FloatToUnitTexts(double Value, double Factor1, double Factor2,
+                                                   std::uint8_t Decimals, const TFormatSettings& FS,
+                                                   bool TrimTrailingZeroes, bool LeadingZeroes);
+QOR_EXPORT std::array<QString, 4> FloatToUnitTexts(double Value, double Factor1, double Factor2,
+                                                   double Factor3, std::uint8_t Decimals,
+                                                   const TFormatSettings& FS,
+                                                   bool TrimTrailingZeroes, bool LeadingZeroes);
 
 // Zeros in front of Text until the part before DecimalSeparator (all of it when there is none)
 // has at least Width characters: "5.25" with Width 2 gives "05.25".
-QString PadIntegerPart(const QString& Text, std::int32_t Width, const TFormatSettings& FS);
+QOR_EXPORT QString PadIntegerPart(const QString& Text, std::int32_t Width,
+                                  const TFormatSettings& FS);
 
 // ---- Currency --------------------------------------------------------------------------------
 
 // Lays out a number text without sign by NegCurrFormat (Negative) or CurrencyFormat (otherwise);
 // S is CurrencyString when ShowCurrencySymbol is on, else empty. ShowPlusSign puts "+" before the
 // whole text of a value that is not negative: "+$5.00".
-QString PlaceCurrencySymbol(const QString& NumberText, bool Negative, const TFormatSettings& FS,
-                            bool ShowCurrencySymbol, bool ShowPlusSign);
+QOR_EXPORT QString PlaceCurrencySymbol(const QString& NumberText, bool Negative,
+                                       const TFormatSettings& FS, bool ShowCurrencySymbol,
+                                       bool ShowPlusSign);
 // The amount with Decimals (or the settings' CurrencyDecimals when UseSettingsDecimals), 15
 // significant digits, laid out by PlaceCurrencySymbol. With "$", formats 0 and 2 decimals:
 // 1234.5 gives "$1234.50", -1234.5 "($1234.50)", 0 with ShowPlusSign "+$0.00". A blanked 0 gives
 // an empty text, without symbol.
-QString CurrencyToText(Currency Value, std::uint8_t Decimals, bool UseSettingsDecimals,
-                       const TFormatSettings& FS, bool ShowCurrencySymbol, bool ShowPlusSign,
-                       bool BlankWhenZero);
+QOR_EXPORT QString CurrencyToText(Currency Value, std::uint8_t Decimals, bool UseSettingsDecimals,
+                                  const TFormatSettings& FS, bool ShowCurrencySymbol,
+                                  bool ShowPlusSign, bool BlankWhenZero);
 // CurrencyToText with the integer part grouped: "$1,234.50".
-QString CurrencyToGroupedText(Currency Value, std::uint8_t Decimals, bool UseSettingsDecimals,
-                              const TFormatSettings& FS, bool Lakh, bool ShowCurrencySymbol,
-                              bool ShowPlusSign, bool BlankWhenZero);
+QOR_EXPORT QString CurrencyToGroupedText(Currency Value, std::uint8_t Decimals,
+                                         bool UseSettingsDecimals, const TFormatSettings& FS,
+                                         bool Lakh, bool ShowCurrencySymbol, bool ShowPlusSign,
+                                         bool BlankWhenZero);
 
 // ---- Readers ---------------------------------------------------------------------------------
 // Four forms each: Try... (success and the value through an out argument), a plain form (the
@@ -232,26 +244,29 @@ QString CurrencyToGroupedText(Currency Value, std::uint8_t Decimals, bool UseSet
 // digits, or hexadecimal digits after "$", "x", "X", "0x" or "0X". Fails on any other character,
 // with Value the number read before it ("12abc": false, 12); out of range gives the nearest
 // limit and false ("2147483648": false, 2147483647). "$1F" gives 31.
-bool TryTextToInt(const QString& S, std::int32_t& Value, const TFormatSettings& FS);
-bool TryTextToInt(const QString& S, std::int32_t& Value);
-std::int32_t TextToInt(const QString& S, const TFormatSettings& FS);
-std::int32_t TextToInt(const QString& S);
-std::int32_t TextToIntDef(const QString& S, std::int32_t Default, const TFormatSettings& FS);
-Nullable<std::int32_t> TextToNInt(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToInt(const QString& S, std::int32_t& Value, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToInt(const QString& S, std::int32_t& Value);
+QOR_EXPORT std::int32_t TextToInt(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT std::int32_t TextToInt(const QString& S);
+QOR_EXPORT std::int32_t TextToIntDef(const QString& S, std::int32_t Default,
+                                     const TFormatSettings& FS);
+QOR_EXPORT Nullable<std::int32_t> TextToNInt(const QString& S, const TFormatSettings& FS);
 
 // The same over the Int64 range; a number beyond it fails with the digits read before.
-bool TryTextToInt64(const QString& S, std::int64_t& Value, const TFormatSettings& FS);
-std::int64_t TextToInt64(const QString& S, const TFormatSettings& FS);
-std::int64_t TextToInt64Def(const QString& S, std::int64_t Default, const TFormatSettings& FS);
-Nullable<std::int64_t> TextToNInt64(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToInt64(const QString& S, std::int64_t& Value, const TFormatSettings& FS);
+QOR_EXPORT std::int64_t TextToInt64(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT std::int64_t TextToInt64Def(const QString& S, std::int64_t Default,
+                                       const TFormatSettings& FS);
+QOR_EXPORT Nullable<std::int64_t> TextToNInt64(const QString& S, const TFormatSettings& FS);
 
 // Hexadecimal digits with an optional "$" or lower-case "0x" in front: "ff", "0xff", "$FF" give
 // 255; "0XFF" fails. Above 4294967295 gives 4294967295 and false.
-bool TryHexTextToLongWord(const QString& S, std::uint32_t& Value, const TFormatSettings& FS);
-std::uint32_t HexTextToLongWord(const QString& S, const TFormatSettings& FS);
-std::uint32_t HexTextToLongWordDef(const QString& S, std::uint32_t Default,
-                                   const TFormatSettings& FS);
-Nullable<std::uint32_t> HexTextToNLongWord(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT bool TryHexTextToLongWord(const QString& S, std::uint32_t& Value,
+                                     const TFormatSettings& FS);
+QOR_EXPORT std::uint32_t HexTextToLongWord(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT std::uint32_t HexTextToLongWordDef(const QString& S, std::uint32_t Default,
+                                              const TFormatSettings& FS);
+QOR_EXPORT Nullable<std::uint32_t> HexTextToNLongWord(const QString& S, const TFormatSettings& FS);
 
 // Floating point: "%" and group separators are removed; brackets, a leading or trailing "-" make
 // the value negative; "e", "E", the decimal separator, "-" and "+" at the end are dropped; the
@@ -261,29 +276,31 @@ Nullable<std::uint32_t> HexTextToNLongWord(const QString& S, const TFormatSettin
 //   "", "-", "abc", "$12", "1-2" fail.
 // A magnitude beyond the type's range fails; one below its smallest value gives 0 (or the nearest
 // subnormal value).
-bool TryTextToFloat(const QString& S, double& Value, const TFormatSettings& FS);
-bool TryTextToFloat(const QString& S, Extended& Value, const TFormatSettings& FS);
-bool TryTextToFloat(const QString& S, double& Value);
-bool TryTextToFloat(const QString& S, Extended& Value);
+QOR_EXPORT bool TryTextToFloat(const QString& S, double& Value, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToFloat(const QString& S, Extended& Value, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToFloat(const QString& S, double& Value);
+QOR_EXPORT bool TryTextToFloat(const QString& S, Extended& Value);
 // Whether S is a number of the floating-point reader's syntax whose magnitude lies beyond the
 // Extended range, so that TryTextToFloat fails on it as on a text that is no number: true for
 // "1E5000" and "(1E99999)", false for "1E-5000" (which reads as 0), "abc" and "12".
-bool IsFloatTextOutOfRange(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT bool IsFloatTextOutOfRange(const QString& S, const TFormatSettings& FS);
 
 // The value, 0 on failure: TextToFloat(S, FS) is Extended, TextToFloat<double>(S, FS) Double.
-template <ConversionFloat T = Extended> T TextToFloat(const QString& S, const TFormatSettings& FS);
-Extended TextToFloat(const QString& S);
-double TextToFloatDef(const QString& S, double Default, const TFormatSettings& FS);
-Extended TextToFloatDef(const QString& S, Extended Default, const TFormatSettings& FS);
-double TextToFloatDef(const QString& S, double Default);
-Extended TextToFloatDef(const QString& S, Extended Default);
 template <ConversionFloat T = Extended>
-Nullable<T> TextToNFloat(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT T TextToFloat(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT Extended TextToFloat(const QString& S);
+QOR_EXPORT double TextToFloatDef(const QString& S, double Default, const TFormatSettings& FS);
+QOR_EXPORT Extended TextToFloatDef(const QString& S, Extended Default, const TFormatSettings& FS);
+QOR_EXPORT double TextToFloatDef(const QString& S, double Default);
+QOR_EXPORT Extended TextToFloatDef(const QString& S, Extended Default);
+template <ConversionFloat T = Extended>
+QOR_EXPORT Nullable<T> TextToNFloat(const QString& S, const TFormatSettings& FS);
 
 // Currency: as the floating-point reader, with every CurrencyString (any case) removed and only
 // the decimal separator, "-" and "+" dropped at the end. The amount is rounded to four decimals,
 // halves to even; beyond the Currency range fails. With "$": "($1,234.50)" gives -1234.5.
-bool TryTextToCurrency(const QString& S, Currency& Value, const TFormatSettings& FS);
-Currency TextToCurrency(const QString& S, const TFormatSettings& FS);
-Currency TextToCurrencyDef(const QString& S, Currency Default, const TFormatSettings& FS);
-Nullable<Currency> TextToNCurrency(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToCurrency(const QString& S, Currency& Value, const TFormatSettings& FS);
+QOR_EXPORT Currency TextToCurrency(const QString& S, const TFormatSettings& FS);
+QOR_EXPORT Currency TextToCurrencyDef(const QString& S, Currency Default,
+                                      const TFormatSettings& FS);
+QOR_EXPORT Nullable<Currency> TextToNCurrency(const QString& S, const TFormatSettings& FS);

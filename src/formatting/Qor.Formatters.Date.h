@@ -3,14 +3,15 @@
 // OnChange. Formatting of dates belongs to the date and calendar formatting.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Formatters.h"
 
-class TQorDateFormatter : public TQorBaseDataFormatter {
+class QOR_EXPORT TQorDateFormatter : public TQorBaseDataFormatter {
 public:
     TQorDateFormatter() = default;
 };
 
-class TQorDateSection : public TQorBaseSection {
+class QOR_EXPORT TQorDateSection : public TQorBaseSection {
 public:
     TQorDateSection() = default;
 

@@ -10,6 +10,7 @@
 // text in single quotes is copied.
 #pragma once
 
+#include <Qor.Export.h>
 #include <Qor.Platform.FormatSettings.h>
 
 #include <QString>
@@ -19,18 +20,18 @@ using TDateTime = double;
 
 // The date part of Value in FS.ShortDateFormat. Raises Exception "Invalid Date" (egtInvalidDate)
 // for a value outside the years 1 to 9999 or not a number.
-QString DateToText(TDateTime Value, const TFormatSettings& FS);
+QOR_EXPORT QString DateToText(TDateTime Value, const TFormatSettings& FS);
 // Day, month and year in the order of FS.ShortDateFormat, as numbers or month names between any
 // separators: with "MM/dd/yyyy", "12/31/2020" and "Dec 31, 2020" are both 31 December 2020; day
 // names are passed over. A
 // year of one or two digits falls in the hundred years that FS.TwoDigitYearCenturyWindow
 // selects. The result has no time part.
-bool TryTextToDate(const QString& Text, TDateTime& Value, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToDate(const QString& Text, TDateTime& Value, const TFormatSettings& FS);
 
 // The time of day of Value in FS.LongTimeFormat, to the millisecond. Raises Exception
 // "Invalid Time" (egtInvalidTime) for a value that is not a number.
-QString TimeToText(TDateTime Value, const TFormatSettings& FS);
+QOR_EXPORT QString TimeToText(TDateTime Value, const TFormatSettings& FS);
 // Hours, minutes, seconds and milliseconds, the later ones optional, between any separators,
 // with an optional AM or PM text (FS's or "AM"/"PM"): "14:05", "2:05:30 PM". The result is the
 // fraction of a day.
-bool TryTextToTime(const QString& Text, TDateTime& Value, const TFormatSettings& FS);
+QOR_EXPORT bool TryTextToTime(const QString& Text, TDateTime& Value, const TFormatSettings& FS);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "Qor.Classes.h"
+#include "Qor.Export.h"
 #include "Qor.Platform.FormatSettings.h"
 
 #include <QString>
@@ -206,7 +207,7 @@ private:
 
 // The settings object of a data formatter. It tells nobody of its own changes: the formatter
 // that owns it does.
-class TQorFormatSettings : public TQorFormatSettingsHolder<TQorBaseClass> {
+class QOR_EXPORT TQorFormatSettings : public TQorFormatSettingsHolder<TQorBaseClass> {
 public:
     TQorFormatSettings() = default;
 
@@ -231,7 +232,7 @@ protected:
 };
 
 // The published format settings of the formatter component; reports through OnChange only.
-class TQorFormatSettingsSection : public TQorFormatSettingsHolder<TQorBaseSection> {
+class QOR_EXPORT TQorFormatSettingsSection : public TQorFormatSettingsHolder<TQorBaseSection> {
 public:
     TQorFormatSettingsSection() = default;
 

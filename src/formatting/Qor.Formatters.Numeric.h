@@ -7,13 +7,14 @@
 // always with default options.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Formatters.h"
 #include "Qor.Nullable.h"
 #include "Qor.Platform.Types.h"
 
 #include <cstdint>
 
-class TQorIntegerFormatter : public TQorBaseDataFormatter {
+class QOR_EXPORT TQorIntegerFormatter : public TQorBaseDataFormatter {
 public:
     TQorIntegerFormatter() { TQorIntegerFormatter::Reset(); }
 
@@ -64,7 +65,7 @@ private:
     bool FShowThousands = false;
 };
 
-class TQorFloatFormatter : public TQorIntegerFormatter {
+class QOR_EXPORT TQorFloatFormatter : public TQorIntegerFormatter {
 public:
     static constexpr double DefaultSciMax = 1e9;
     static constexpr double DefaultSciMin = 1e-7;
@@ -145,7 +146,7 @@ private:
     bool FBracketsForNegative = false;
 };
 
-class TQorCurrencyFormatter : public TQorIntegerFormatter {
+class QOR_EXPORT TQorCurrencyFormatter : public TQorIntegerFormatter {
 public:
     TQorCurrencyFormatter() { TQorCurrencyFormatter::Reset(); }
 
@@ -167,7 +168,7 @@ private:
     bool FShowCurrencySymbol = true;
 };
 
-class TQorPercentFormatter : public TQorIntegerFormatter {
+class QOR_EXPORT TQorPercentFormatter : public TQorIntegerFormatter {
 public:
     TQorPercentFormatter() { TQorPercentFormatter::Reset(); }
 
@@ -196,7 +197,7 @@ private:
 
 // Sections
 
-class TQorIntegerSection : public TQorBaseSection {
+class QOR_EXPORT TQorIntegerSection : public TQorBaseSection {
 public:
     TQorIntegerSection();
     ~TQorIntegerSection() override;
@@ -308,7 +309,7 @@ private:
     TQorIntegerFormatter FIntegerFormatter;
 };
 
-class TQorFloatSection : public TQorIntegerSection {
+class QOR_EXPORT TQorFloatSection : public TQorIntegerSection {
 public:
     TQorFloatSection() = default;
 
@@ -401,7 +402,7 @@ private:
     TQorFloatFormatter FFloatFormatter;
 };
 
-class TQorCurrencySection : public TQorIntegerSection {
+class QOR_EXPORT TQorCurrencySection : public TQorIntegerSection {
 public:
     TQorCurrencySection() = default;
 
@@ -438,7 +439,7 @@ private:
     TQorCurrencyFormatter FCurrencyFormatter;
 };
 
-class TQorPercentSection : public TQorIntegerSection {
+class QOR_EXPORT TQorPercentSection : public TQorIntegerSection {
 public:
     TQorPercentSection() = default;
 

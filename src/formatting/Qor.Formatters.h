@@ -8,6 +8,7 @@
 #pragma once
 
 #include "Qor.Classes.h"
+#include "Qor.Export.h"
 #include "Qor.Formatters.FormatSettings.h"
 
 #include <QString>
@@ -19,9 +20,9 @@ using TQorFormatSettingsEvent =
     std::function<void(TObject* Sender, TFormatSettings& CustomSettings)>;
 
 // A record whose texts are all empty and whose numbers are zero: what a handler starts from.
-TFormatSettings EmptyFormatSettings();
+QOR_EXPORT TFormatSettings EmptyFormatSettings();
 
-class TQorBaseDataFormatter : public TQorBaseClass {
+class QOR_EXPORT TQorBaseDataFormatter : public TQorBaseClass {
 public:
     TQorBaseDataFormatter();
 
@@ -68,7 +69,7 @@ private:
 };
 
 // The text shown for a missing value.
-class TQorNullFormatter : public TQorBaseClass {
+class QOR_EXPORT TQorNullFormatter : public TQorBaseClass {
 public:
     TQorNullFormatter() { TQorNullFormatter::Reset(); }
 
@@ -89,7 +90,7 @@ private:
     bool FBlankWhenNull = false;
 };
 
-class TQorNullSection : public TQorBaseSection {
+class QOR_EXPORT TQorNullSection : public TQorBaseSection {
 public:
     TQorNullSection() = default;
 

@@ -4,6 +4,7 @@
 
 #include <QChar>
 #include <QString>
+#include <Qor.Export.h>
 
 #include <array>
 #include <cstdint>
@@ -38,7 +39,7 @@ enum TNegativeCurrencyFormat : std::uint8_t {
     ncfUnknown                   // -SV
 };
 
-struct TFormatSettings {
+struct QOR_EXPORT TFormatSettings {
     QString CurrencyString = QStringLiteral("\u00A4");
     std::uint8_t CurrencyFormat = cfSymbolValue; // a TQorCurrencyFormat as stored
     std::uint8_t CurrencyDecimals = 2;
@@ -82,11 +83,11 @@ class QLocale;
 
 // The conventions of a Qt locale: separators, currency text, decimals and layouts (derived from
 // how the locale writes 1234.5 and -1234.5), date and time texts, month and day names.
-TFormatSettings FormatSettingsFromLocale(const QLocale& Locale);
+QOR_EXPORT TFormatSettings FormatSettingsFromLocale(const QLocale& Locale);
 
 // The conventions of a named locale ("de_DE", "de-DE"); an empty name means the user's own.
 // A name Qt has no data for yields what Qt gives for it.
-TFormatSettings LocaleFormatSettings(const QString& Name);
+QOR_EXPORT TFormatSettings LocaleFormatSettings(const QString& Name);
 
 // The process-wide regional settings, filled from the user's locale at start.
-extern TFormatSettings FormatSettings;
+extern QOR_EXPORT TFormatSettings FormatSettings;

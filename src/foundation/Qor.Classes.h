@@ -9,6 +9,7 @@
 // free its owned components and send removal notices.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Platform.Classes.h"
 
 #include <QString>
@@ -22,7 +23,7 @@ class TQorBaseComponent;
 
 // Receiver side of component notification. Components that do not descend from
 // TQorBaseComponent (the visual controls) implement it themselves.
-class IQorComponent {
+class QOR_EXPORT IQorComponent {
 public:
     static constexpr char IID[] = "{5C7E6A0B-3F0D-4C1E-9B7A-2E61D8A4F7C1}";
 
@@ -35,7 +36,7 @@ protected:
 };
 
 // Edges of a visual control. Setting either moves the control and keeps its size.
-class IQorVisualComponent {
+class QOR_EXPORT IQorVisualComponent {
 public:
     static constexpr char IID[] = "{A2D94F61-7B3C-4E85-8C1F-03B6E9D25A47}";
 
@@ -49,7 +50,7 @@ protected:
 };
 
 // Root of the non-visual library objects that are not components.
-class TQorBaseClass : public TObject {
+class QOR_EXPORT TQorBaseClass : public TObject {
 public:
     TQorBaseClass() = default;
     // Calls NotifierFreed(this) on every registrant, in registration order.
@@ -79,7 +80,7 @@ private:
 
 // Root of the library's components. Registrants are arbitrary components; those that implement
 // IQorComponent are called through it, the others are skipped.
-class TQorBaseComponent : public TComponent, public IQorComponent {
+class QOR_EXPORT TQorBaseComponent : public TComponent, public IQorComponent {
 public:
     explicit TQorBaseComponent(TComponent* AOwner);
     // Calls NotifierFreed(this) on every registrant, in registration order, before the platform
@@ -109,7 +110,7 @@ private:
 
 // Root of the settings groups that components publish. OnChange is raised only while the section
 // is Active, except by SetActive itself, which notifies in both directions.
-class TQorBaseSection : public TPersistent {
+class QOR_EXPORT TQorBaseSection : public TPersistent {
 public:
     TQorBaseSection() = default;
 

@@ -1,6 +1,8 @@
 // Library-wide language selection.
 #pragma once
 
+#include "Qor.Export.h"
+
 #include <cstdint>
 #include <functional>
 
@@ -27,7 +29,7 @@ enum TQorLanguage : std::uint8_t {
 inline constexpr int QorLanguageCount = elUSER + 1;
 
 // The language a component starts in and a lookup without a language uses.
-inline TQorLanguage DefaultLanguage = elEnglishInt;
+inline QOR_EXPORT TQorLanguage DefaultLanguage = elEnglishInt;
 
 // Raised with the sender and, by reference, the language; a handler may change it.
 using TQorLanguageChangeEvent = std::function<void(TObject* Sender, TQorLanguage& Language)>;

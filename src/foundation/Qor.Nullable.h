@@ -1,11 +1,13 @@
 // A value of T or null.
 #pragma once
 
+#include <Qor.Export.h>
+
 #include <optional>
 #include <utility>
 
 // Raises Exception with the global text egtFieldIsNull ("Field is Null").
-[[noreturn]] void RaiseNullableIsNull();
+[[noreturn]] QOR_EXPORT void RaiseNullableIsNull();
 
 template <typename T> class Nullable {
 public:

@@ -3,13 +3,14 @@
 #pragma once
 
 #include <QString>
+#include <Qor.Export.h>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
 // Root of every library class. Library objects are not copyable: they have identity.
-class TObject {
+class QOR_EXPORT TObject {
 public:
     TObject() = default;
     virtual ~TObject() = default;
@@ -22,7 +23,7 @@ public:
 using TNotifyEvent = std::function<void(TObject* Sender)>;
 
 // Objects published as nested properties of a component (the settings sections).
-class TPersistent : public TObject {};
+class QOR_EXPORT TPersistent : public TObject {};
 
 enum TOperation : std::uint8_t { opInsert, opRemove };
 
@@ -37,7 +38,7 @@ enum TComponentStateItem : std::uint8_t { csLoading, csDestroying };
 //   2. owned components freed, the last created first;
 //   3. removal from its owner, whose Notification(opRemove) reaches the owner and its other
 //      owned components.
-class TComponent : public TPersistent {
+class QOR_EXPORT TComponent : public TPersistent {
 public:
     explicit TComponent(TComponent* AOwner);
     ~TComponent() override;

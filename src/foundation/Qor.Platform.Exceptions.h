@@ -8,11 +8,12 @@
 
 #include <QByteArray>
 #include <QString>
+#include <Qor.Export.h>
 
 #include <exception>
 
 // Root of every exception the library raises: a message text and nothing else.
-class Exception : public std::exception {
+class QOR_EXPORT Exception : public std::exception {
 public:
     explicit Exception(QString Msg);
 
@@ -25,25 +26,25 @@ private:
 };
 
 // Numeric errors: raised by the numeric routines with a text of the math table.
-class EMathError : public Exception {
+class QOR_EXPORT EMathError : public Exception {
 public:
     using Exception::Exception;
 };
 
 // "Invalid floating point operation"
-class EInvalidOp : public EMathError {
+class QOR_EXPORT EInvalidOp : public EMathError {
 public:
     EInvalidOp();
 };
 
 // "Floating point division by zero"
-class EZeroDivide : public EMathError {
+class QOR_EXPORT EZeroDivide : public EMathError {
 public:
     EZeroDivide();
 };
 
 // "Floating point overflow"
-class EOverflow : public EMathError {
+class QOR_EXPORT EOverflow : public EMathError {
 public:
     EOverflow();
 };
@@ -56,12 +57,12 @@ template <typename T> inline void FloatBarrier(T& Value) noexcept
 }
 
 // Clears the invalid, divide-by-zero and overflow flags before a checked operation.
-void ClearFloatFaults() noexcept;
+QOR_EXPORT void ClearFloatFaults() noexcept;
 
 // Raises the fault a checked operation left in the status flags, in the processor's order of
 // priority: EInvalidOp, then EZeroDivide, then EOverflow. Clears the flags it read; returns
 // normally when none is set.
-void RaiseFloatFaults();
+QOR_EXPORT void RaiseFloatFaults();
 
 // Runs Op (a callable returning a floating-point value) between a flag reset and a flag check;
 // the result is laundered so that the operation cannot be moved past the check.

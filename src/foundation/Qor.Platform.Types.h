@@ -1,6 +1,8 @@
 // Scalar types of the component platform, mapped to C++.
 #pragma once
 
+#include <Qor.Export.h>
+
 #include <compare>
 #include <cstdint>
 #include <limits>
@@ -15,7 +17,7 @@ static_assert(std::numeric_limits<double>::is_iec559, "Double must be IEEE 754 b
 
 // A money amount with four fixed decimals: the amount times 10 000 in a 64-bit integer. A type of
 // its own, so that it never mixes with Int64 in overloads.
-struct Currency {
+struct QOR_EXPORT Currency {
     std::int64_t Scaled = 0; // amount * 10000
 
     static constexpr std::int64_t Scale = 10000;

@@ -2,6 +2,7 @@
 // the error texts of the engine. Each engine owns its own instance.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Resources.Tables.h"
 
 #include <cstdint>
@@ -165,7 +166,7 @@ enum TQorResCalc : std::uint8_t {
     ectChangeTruncate,
 };
 
-class TQorCalculatorStrings : public TQorTextTable<TQorResCalc> {
+class QOR_EXPORT TQorCalculatorStrings : public TQorTextTable<TQorResCalc> {
 public:
     TQorCalculatorStrings();
 

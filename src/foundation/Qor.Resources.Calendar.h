@@ -2,6 +2,7 @@
 // names, for the date formatting.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Resources.Tables.h"
 
 #include <cstdint>
@@ -112,7 +113,7 @@ enum TQorResCalendar : std::uint8_t {
     ectYomKippur,
 };
 
-class TQorCalendarStrings : public TQorTextTable<TQorResCalendar> {
+class QOR_EXPORT TQorCalendarStrings : public TQorTextTable<TQorResCalendar> {
 public:
     TQorCalendarStrings();
 
@@ -123,7 +124,7 @@ public:
 using TQorCalendarEvent = TQorCalendarStrings::TGetNameEvent;
 
 // Lookups through the shared instance, created on first use and freed at program end.
-QString GetCalendarText(TQorLanguage Language, TQorResCalendar Id);
-QString GetCalendarText(TQorResCalendar Id);
+QOR_EXPORT QString GetCalendarText(TQorLanguage Language, TQorResCalendar Id);
+QOR_EXPORT QString GetCalendarText(TQorResCalendar Id);
 // The shared instance itself (for installing an OnGetName handler).
-TQorCalendarStrings& SharedCalendarStrings();
+QOR_EXPORT TQorCalendarStrings& SharedCalendarStrings();

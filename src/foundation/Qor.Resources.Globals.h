@@ -1,6 +1,7 @@
 // The global text table: general words (colour, <empty>, OK...) and messages shared by the units.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Resources.Tables.h"
 
 #include <cstdint>
@@ -87,7 +88,7 @@ enum TQorResGlobal : std::uint8_t {
     egtCustomFormat,
 };
 
-class TQorGlobalStrings : public TQorTextTable<TQorResGlobal> {
+class QOR_EXPORT TQorGlobalStrings : public TQorTextTable<TQorResGlobal> {
 public:
     TQorGlobalStrings();
 
@@ -98,7 +99,7 @@ public:
 using TQorGlobalEvent = TQorGlobalStrings::TGetNameEvent;
 
 // Lookups through the shared instance, created on first use and freed at program end.
-QString GetGlobalText(TQorLanguage Language, TQorResGlobal Id);
-QString GetGlobalText(TQorResGlobal Id);
+QOR_EXPORT QString GetGlobalText(TQorLanguage Language, TQorResGlobal Id);
+QOR_EXPORT QString GetGlobalText(TQorResGlobal Id);
 // The shared instance itself (for installing an OnGetName handler).
-TQorGlobalStrings& SharedGlobalStrings();
+QOR_EXPORT TQorGlobalStrings& SharedGlobalStrings();

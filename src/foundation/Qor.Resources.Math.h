@@ -1,6 +1,7 @@
 // The math message table: the error messages of the numeric routines.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Resources.Tables.h"
 
 #include <cstdint>
@@ -97,7 +98,7 @@ enum TQorResMath : std::uint8_t {
     emtVectorTooSmall,
 };
 
-class TQorMathStrings : public TQorTextTable<TQorResMath> {
+class QOR_EXPORT TQorMathStrings : public TQorTextTable<TQorResMath> {
 public:
     TQorMathStrings();
 
@@ -108,7 +109,7 @@ public:
 using TQorMathEvent = TQorMathStrings::TGetNameEvent;
 
 // Lookups through the shared instance, created on first use and freed at program end.
-QString GetMathText(TQorLanguage Language, TQorResMath Id);
-QString GetMathText(TQorResMath Id);
+QOR_EXPORT QString GetMathText(TQorLanguage Language, TQorResMath Id);
+QOR_EXPORT QString GetMathText(TQorResMath Id);
 // The shared instance itself (for installing an OnGetName handler).
-TQorMathStrings& SharedMathStrings();
+QOR_EXPORT TQorMathStrings& SharedMathStrings();

@@ -18,6 +18,7 @@
 // The routines hold no state; they read only the math text table when they raise an error.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.Platform.Types.h"
 
 #include <cstdint>
@@ -28,20 +29,20 @@
 // is 0 (0.1 * |A| when only B is); otherwise min(|A|, |B|) * |Eps|.
 //   ToleranceFor(0, 4, 1E-17) == 0.4
 // Raises EOverflow if the product overflows (possible only for |Eps| > 1).
-Extended ToleranceFor(Extended A, Extended B, Extended Eps);
-double ToleranceForDouble(double A, double B, double Eps);
+QOR_EXPORT Extended ToleranceFor(Extended A, Extended B, Extended Eps);
+QOR_EXPORT double ToleranceForDouble(double A, double B, double Eps);
 
 // True when A and B are equal within ToleranceFor(A, B, Eps). Against an exact 0 the other value
 // must be below 1E-17 in magnitude whatever Eps is (1E-13 for NearlyEqualDouble).
 //   NearlyEqual(0, 1E-18, 1) is true, NearlyEqual(0, 1E-16, 1) false.
 // Raises EOverflow if A - B overflows.
-bool NearlyEqual(Extended A, Extended B, Extended Eps);
-bool NearlyEqualDouble(double A, double B, double Eps);
+QOR_EXPORT bool NearlyEqual(Extended A, Extended B, Extended Eps);
+QOR_EXPORT bool NearlyEqualDouble(double A, double B, double Eps);
 
 // A - B > ToleranceFor(A, B, Eps), and A - B < -ToleranceFor(A, B, Eps).
 // Raise EOverflow if A - B overflows.
-bool DefinitelyGreater(Extended A, Extended B, Extended Eps);
-bool DefinitelyLess(Extended A, Extended B, Extended Eps);
+QOR_EXPORT bool DefinitelyGreater(Extended A, Extended B, Extended Eps);
+QOR_EXPORT bool DefinitelyLess(Extended A, Extended B, Extended Eps);
 
 // ---- Rounding ----
 
@@ -49,15 +50,15 @@ bool DefinitelyLess(Extended A, Extended B, Extended Eps);
 // Magnitudes below 5E-3240 give 0.
 //   RoundToPlaces(2.345, 2) == 2.35, RoundToPlaces(-2.5, 0) == -3, RoundToPlaces(1234, -2) == 1200
 // Raises EOverflow when 10 to the |Places| (|Places| above 4932) or X scaled by it overflows.
-Extended RoundToPlaces(Extended X, std::int32_t Places);
+QOR_EXPORT Extended RoundToPlaces(Extended X, std::int32_t Places);
 
 // Floor and ceiling that treat a value within the relative tolerance 1E-17 of an integer as that
 // integer; near 0 they are exact.
 //   TolerantFloor(2.999999999999999999) == 3, TolerantFloor(-1E-30) == -1,
 //   TolerantCeiling(0.3) == 1, TolerantFloor(2E17) == 2E17
 // Raise EInvalidOp when the result does not fit a 64-bit integer (TolerantFloor(1E19)).
-std::int64_t TolerantFloor(Extended X);
-std::int64_t TolerantCeiling(Extended X);
+QOR_EXPORT std::int64_t TolerantFloor(Extended X);
+QOR_EXPORT std::int64_t TolerantCeiling(Extended X);
 
 // ---- Powers ----
 
@@ -67,14 +68,14 @@ std::int64_t TolerantCeiling(Extended X);
 // Raises EMathError "Cannot Raise 0 to a Negative Power" for |X| < 5E-3240 and N < 0; EOverflow
 // when a product overflows; EZeroDivide when a negative N takes the reciprocal of a power that
 // underflowed to 0.
-Extended RaiseToInteger(Extended X, std::int32_t N);
+QOR_EXPORT Extended RaiseToInteger(Extended X, std::int32_t N);
 
 // The same with double tolerances, every intermediate product stored in double precision: a
 // product beyond the double range is an overflow even where the final value would fit.
 //   RaiseToIntegerDouble(2, 1024) and RaiseToIntegerDouble(2, -1074) raise EOverflow
 //   (the reciprocal is formed from 2 to the 1074).
 // Raises EMathError "Cannot Raise 0 to a Negative Power" for |X| < 5E-250 and N < 0.
-double RaiseToIntegerDouble(double X, std::int32_t N);
+QOR_EXPORT double RaiseToIntegerDouble(double X, std::int32_t N);
 
 // Base to the power Exponent. An Exponent below 5E-3240 in magnitude gives 1 (also for a 0
 // Base); an Exponent within 1E-17 of a 32-bit integer goes to RaiseToInteger, so negative bases
@@ -83,24 +84,24 @@ double RaiseToIntegerDouble(double X, std::int32_t N);
 // Raises EMathError "Cannot Raise 0 to a Negative Power" for a zero Base and a negative Exponent,
 // EMathError "Invalid XtoY" for a negative Base and a non-integer Exponent (RaiseToPower(-8, 1/3)),
 // EOverflow when the result overflows.
-Extended RaiseToPower(Extended Base, Extended Exponent);
+QOR_EXPORT Extended RaiseToPower(Extended Base, Extended Exponent);
 
 // The same with the double tolerances and RaiseToIntegerDouble; a non-integer power is formed in
 // Extended and rounded to double, an overflow of the rounding is EOverflow.
-double RaiseToPowerDouble(double Base, double Exponent);
+QOR_EXPORT double RaiseToPowerDouble(double Base, double Exponent);
 
 // 2 to the power X. An integral X in the 32-bit range goes to RaiseToIntegerDouble, so its
 // result must fit a double; any other X is e to the (X * ln 2) in Extended.
 //   TwoRaisedTo(1023.5) ~ 1.27E308, TwoRaisedTo(1024) raises EOverflow
-Extended TwoRaisedTo(Extended X);
+QOR_EXPORT Extended TwoRaisedTo(Extended X);
 
 // ---- Logarithms ----
 
 // ln X / ln 2 and ln X / ln 10. The engine passes Tolerance = 5E-3240.
 //   LogBase10(1000, 5E-3240) ~ 3
 // Raise EMathError "Value must be > 0" when X < |Tolerance|.
-Extended LogBase2(Extended X, Extended Tolerance);
-Extended LogBase10(Extended X, Extended Tolerance);
+QOR_EXPORT Extended LogBase2(Extended X, Extended Tolerance);
+QOR_EXPORT Extended LogBase10(Extended X, Extended Tolerance);
 
 // ---- Trigonometry (radians) ----
 
@@ -108,24 +109,24 @@ Extended LogBase10(Extended X, Extended Tolerance);
 // when X * 1E-17 is 0).
 //   TangentChecked(QorMath::PiOver2) raises
 // Raises EMathError "Division by Zero" there.
-Extended TangentChecked(Extended X);
+QOR_EXPORT Extended TangentChecked(Extended X);
 
 // The angle of the point (X, Y) in (-pi, pi]. A coordinate counts as zero when it is below the
 // tolerance ToleranceForDouble(X, Y, 1E-13) in magnitude (5E-250 when that is exactly 0).
 //   ArcTangent2(-1, -1) ~ -3pi/4; ArcTangent2(-1E-320, -1) == pi, not -pi: Y counts as zero
-double ArcTangent2(double Y, double X);
+QOR_EXPORT double ArcTangent2(double Y, double X);
 
 // Arc sine and arc cosine in radians. Values within the tolerance of 1 and -1 give the exact
 // end points: ArcSineChecked(1) == QorMath::PiOver2, ArcCosineChecked(-1) == QorMath::Pi.
 // Other values go through ArcTangent2 and are double-precision results.
 // Raise EMathError "Invalid Value" when |X| > 1.
-Extended ArcSineChecked(Extended X);
-Extended ArcCosineChecked(Extended X);
+QOR_EXPORT Extended ArcSineChecked(Extended X);
+QOR_EXPORT Extended ArcCosineChecked(Extended X);
 
 // Angle conversions, 400 grads to the full circle, formed in Extended and rounded to double.
 // Raise EOverflow when the result is beyond the double range.
-double GradsToRadians(double X);
-double RadiansToGrads(double X);
+QOR_EXPORT double GradsToRadians(double X);
+QOR_EXPORT double RadiansToGrads(double X);
 
 // ---- Hyperbolic functions ----
 
@@ -133,21 +134,21 @@ double RadiansToGrads(double X);
 // X: EOverflow) or underflows, after which 1/a is EZeroDivide or EOverflow (negative X).
 // HypTangent saturates instead: from |X| >= 64 it is exactly 1 or -1.
 //   HypSine(1) ~ 1.1752, HypTangent(20000) == 1
-Extended HypSine(Extended X);
-Extended HypCosine(Extended X);
-Extended HypTangent(Extended X);
+QOR_EXPORT Extended HypSine(Extended X);
+QOR_EXPORT Extended HypCosine(Extended X);
+QOR_EXPORT Extended HypTangent(Extended X);
 
 // asinh X = ln(X + sqrt(X^2 + 1)), negative X by symmetry. Raises EOverflow when X^2 overflows
 // (|X| above about 1E2466).
-Extended AreaHypSine(Extended X);
+QOR_EXPORT Extended AreaHypSine(Extended X);
 
 // acosh X = ln(X + sqrt(X^2 - 1)). Raises EMathError "Not Defined for that Value" for X < 1,
 // EOverflow when X^2 overflows.
-Extended AreaHypCosine(Extended X);
+QOR_EXPORT Extended AreaHypCosine(Extended X);
 
 // atanh X = 0.5 * ln((1 + X) / (1 - X)).
 // Raises EMathError "Not Defined for that Value" for |X| >= 1.
-Extended AreaHypTangent(Extended X);
+QOR_EXPORT Extended AreaHypTangent(Extended X);
 
 // ---- Gamma ----
 
@@ -156,18 +157,18 @@ Extended AreaHypTangent(Extended X);
 // Raises EMathError "Not Defined for that Value" for |X| < 5E-250 and for negative integers
 // (within 1E-13); EInvalidOp for negative X where gamma is negative (LogGamma(-0.5)); EOverflow
 // beyond the double range.
-double LogGamma(double X);
+QOR_EXPORT double LogGamma(double X);
 
 // 1 / gamma(X): 0 for |X| < 5E-250 and at the negative integers; e to the -LogGamma(X) for
 // positive X; for other negative X the power series of 1/gamma about 0 taken on the fractional
 // part of X and carried down to X by the recurrence 1/gamma(z - 1) = (z - 1) / gamma(z).
 // Raises EOverflow when the recurrence leaves the double range (X below about -171), and the
 // errors of LogGamma for positive X.
-double ReciprocalGamma(double X);
+QOR_EXPORT double ReciprocalGamma(double X);
 
 // The gamma function.
 //   GammaFunction(5) ~ 24, GammaFunction(-0.5) ~ -3.5449077018110318
 // Raises EMathError "Not Defined for that Value" for |X| < 5E-250 and for negative integers
 // (within 1E-13); EOverflow for X above about 171.62 and, through ReciprocalGamma, for X below
 // about -171 (where gamma itself is below the normal double range).
-double GammaFunction(double X);
+QOR_EXPORT double GammaFunction(double X);

@@ -9,6 +9,7 @@
 // for byte; only entries written since are new.
 #pragma once
 
+#include <Qor.Export.h>
 #include <Qor.Platform.Classes.h>
 #include <Qor.Platform.Exceptions.h>
 
@@ -21,13 +22,13 @@
 #include <optional>
 
 // Raised when an INI file cannot be saved or a name or value cannot be held by the format.
-class EIniFileException : public Exception {
+class QOR_EXPORT EIniFileException : public Exception {
 public:
     using Exception::Exception;
 };
 
 // An INI text in memory.
-class TQorIniDocument {
+class QOR_EXPORT TQorIniDocument {
 public:
     TQorIniDocument();
     ~TQorIniDocument();
@@ -69,14 +70,14 @@ private:
 
 // Reads FileName. A missing file gives an empty text and true; a file that exists but cannot be
 // read gives false and the reason in Error.
-bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error);
+QOR_EXPORT bool ReadWholeFile(const QString& FileName, QByteArray& Data, QString& Error);
 
 // Writes Data to FileName atomically: a failed or interrupted save leaves the previous file
 // whole. Raises EIniFileException "Cannot save \"<file>\": <reason>".
-void SaveFileAtomically(const QString& FileName, const QByteArray& Data);
+QOR_EXPORT void SaveFileAtomically(const QString& FileName, const QByteArray& Data);
 
 // The common face of the INI file objects and the registry stand-in: named values of sections.
-class TQorCustomIniFile : public TObject {
+class QOR_EXPORT TQorCustomIniFile : public TObject {
 public:
     explicit TQorCustomIniFile(QString FileName) : FFileName(std::move(FileName)) {}
 
@@ -104,7 +105,7 @@ private:
 // An INI file accessed directly: every read reads the file, every write rewrites it at once.
 // A write holds the lock file "<file>.lock" from its read to its save, so that processes writing
 // the same file at once keep each other's values.
-class TQorIniFile : public TQorCustomIniFile {
+class QOR_EXPORT TQorIniFile : public TQorCustomIniFile {
 public:
     explicit TQorIniFile(QString FileName);
 
@@ -124,7 +125,7 @@ protected:
 
 // An INI file read once into memory; writes change the memory copy, which UpdateFile writes back.
 // A file that exists but could not be read is never overwritten: UpdateFile raises instead.
-class TQorMemIniFile : public TQorCustomIniFile {
+class QOR_EXPORT TQorMemIniFile : public TQorCustomIniFile {
 public:
     explicit TQorMemIniFile(QString FileName);
 

@@ -12,22 +12,23 @@
 // of key "A".
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.System.IniFiles.h"
 
 // Raised when a value cannot be written to the registry.
-class ERegistryException : public Exception {
+class QOR_EXPORT ERegistryException : public Exception {
 public:
     using Exception::Exception;
 };
 
 // The folder that stands for HKEY_CURRENT_USER.
-QString RegistryRootFolder();
+QOR_EXPORT QString RegistryRootFolder();
 // The file that holds the values of KeyPath ("\"-separated; empty parts are ignored).
-QString RegistryKeyFile(const QString& KeyPath);
+QOR_EXPORT QString RegistryKeyFile(const QString& KeyPath);
 
 // The registry-as-INI adapter: sections are the subkeys of the key KeyPath. Every write goes to
 // the file at once.
-class TQorRegistryIniFile : public TQorCustomIniFile {
+class QOR_EXPORT TQorRegistryIniFile : public TQorCustomIniFile {
 public:
     // Opens the key, creating it when missing; a key that cannot be created now reports its
     // failure at the first write.

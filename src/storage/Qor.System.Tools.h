@@ -15,6 +15,7 @@
 #pragma once
 
 #include <QString>
+#include <Qor.Export.h>
 
 #include <cstdint>
 
@@ -33,40 +34,40 @@ enum TQorShellFolder : std::uint8_t {
 };
 
 // The folder of the running program, without a trailing delimiter (empty for a program in "/").
-QString GetAppFolder();
+QOR_EXPORT QString GetAppFolder();
 
 // The temporary-files folder.
-QString GetTempFolder();
+QOR_EXPORT QString GetTempFolder();
 
 // The folder of a shell folder identifier when it exists on this machine.
 // Raises Exception "Folder Not Found!" (egtFolderNotFound) when the folder does not exist or the
 // machine has none of that kind, and "Unknown Error <errno> : <system message>" (egtUnknownError)
 // when it cannot be examined.
-QString GetSpecialFolder(TQorShellFolder Folder);
+QOR_EXPORT QString GetSpecialFolder(TQorShellFolder Folder);
 // The same, giving an empty text instead of raising.
-QString GetSpecialFolderQuiet(TQorShellFolder Folder);
+QOR_EXPORT QString GetSpecialFolderQuiet(TQorShellFolder Folder);
 
 // The login name of the current user from the account database; "ulv" when there is none or it
 // is longer than 259 characters.
-QString GetLogonUserName();
+QOR_EXPORT QString GetLogonUserName();
 
 // Replaces each "%USER%" (any letter case) by UserName. Text put in is never scanned again, so
 // a user name that itself holds "%USER%" cannot make it loop: "a%user%b" with "x%USER%" gives
 // "ax%USER%b".
-QString ReplaceUserMacro(const QString& Text, const QString& UserName);
+QOR_EXPORT QString ReplaceUserMacro(const QString& Text, const QString& UserName);
 // The same with GetLogonUserName().
-QString ReplaceUserMacro(const QString& Text);
+QOR_EXPORT QString ReplaceUserMacro(const QString& Text);
 
 // The full expansion: a folder macro at the very beginning (any letter case) is replaced by its
 // folder, "\" after it becoming "/"; then "%USER%" is replaced. A text without a known macro at
 // its beginning keeps everything but "%USER%":
 //   "%AppDir%\ulvmimo.ini"  gives  "<program folder>/ulvmimo.ini"
 //   "%NOSUCH%\a.ini"        stays  "%NOSUCH%\a.ini"
-QString ExpandPathMacros(const QString& Text);
+QOR_EXPORT QString ExpandPathMacros(const QString& Text);
 
 // The full expansion of a file name of this machine: every "\" of Text is a "/", while the
 // folder and the user name that are put in stay as they are. With the user "DOM\bob",
 // "%APPDIR%\%USER%.ini" gives "<program folder>/DOM\bob.ini", not a file in a folder "DOM".
-QString ExpandFileName(const QString& Text, const QString& UserName);
+QOR_EXPORT QString ExpandFileName(const QString& Text, const QString& UserName);
 // The same with GetLogonUserName().
-QString ExpandFileName(const QString& Text);
+QOR_EXPORT QString ExpandFileName(const QString& Text);

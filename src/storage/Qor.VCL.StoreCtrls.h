@@ -13,6 +13,7 @@
 // other reads give their default.
 #pragma once
 
+#include "Qor.Export.h"
 #include "Qor.System.IniFiles.h"
 #include "Qor.System.Registry.h"
 
@@ -30,7 +31,7 @@
 enum TQorStorageType : std::uint8_t { stNone, stRegistry, stIniFile, stBufferedIniFile };
 
 // The storage type of every new store control. The application never changes it.
-extern TQorStorageType DefaultStorageType;
+extern QOR_EXPORT TQorStorageType DefaultStorageType;
 
 // A colour: 0x00BBGGRR, or 0xFF000000 plus the index of a system colour.
 using TColor = std::uint32_t;
@@ -40,7 +41,7 @@ using TQorRefDate = std::int32_t;
 // The custom colours are the values "CustomColour 0" to "CustomColour 15".
 inline constexpr int MaxCustomColors = 16;
 
-class TQorStoreCtrl : public TQorBaseComponent {
+class QOR_EXPORT TQorStoreCtrl : public TQorBaseComponent {
 public:
     explicit TQorStoreCtrl(TComponent* AOwner);
     // Force-closes the storage. A buffered file that cannot be saved here cannot report to a

@@ -1,0 +1,16 @@
+# The API reference's front page: the README's section "Using the library", up to the next
+# section.   cmake -DREADME=<README.md> -DOUTPUT=<mainpage.md> -P QorDocsMainPage.cmake
+file(READ ${README} Readme)
+set(Heading "## Using the library\n")
+string(FIND "${Readme}" "${Heading}" At)
+if(At LESS 0)
+    message(FATAL_ERROR "README.md has no section \"${Heading}\"")
+endif()
+string(LENGTH "${Heading}" Length)
+math(EXPR At "${At} + ${Length}")
+string(SUBSTRING "${Readme}" ${At} -1 Section)
+string(FIND "${Section}" "\n## " End)
+if(End GREATER_EQUAL 0)
+    string(SUBSTRING "${Section}" 0 ${End} Section)
+endif()
+file(WRITE ${OUTPUT} "# The Qor library {#mainpage}\n${Section}\n")
