@@ -13,7 +13,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
-#include <QTextStream>
 
 #include <cstdio>
 
@@ -31,7 +30,7 @@ const char Usage[] = "Usage: qor-eval [option]... [expression]...\n"
                      "  -g, --group       group thousands\n"
                      "  -h, --help        show this help and exit\n"
                      "  -V, --version     show the version and exit\n"
-                     "  --                what follows are expressions, even \"--decimals\"\n"
+                     "  --                end of options: all that follows are expressions\n"
                      "\n"
                      "Exit status: 0 when every expression gave a result, 1 when one failed,\n"
                      "2 for a wrong option.\n";
@@ -46,7 +45,7 @@ int WrongUsage(const QString& Message)
 bool Evaluate(TQorCalcEngine& Engine, const QString& Expression, const QString& Where)
 {
     if (Expression.trimmed().isEmpty()) {
-        std::fprintf(stderr, "qor-eval: %s: empty expression\n", qPrintable(Where));
+        std::fprintf(stderr, "qor-eval: %s: nothing to evaluate\n", qPrintable(Where));
         return false;
     }
     Engine.EvaluateStr(Expression);
@@ -116,7 +115,7 @@ int main(int argc, char* argv[])
     bool AllGood = true;
     if (!Expressions.isEmpty()) {
         for (qsizetype I = 0; I < Expressions.size(); ++I)
-            AllGood &= Evaluate(Engine, Expressions[I], QStringLiteral("argument %1").arg(I + 1));
+            AllGood &= Evaluate(Engine, Expressions[I], QStringLiteral("expression %1").arg(I + 1));
     } else {
         QFile Input;
         if (!Input.open(stdin, QIODevice::ReadOnly)) {

@@ -90,17 +90,19 @@ row "stdin after --" 0 "4" "" "2*2${NL}" "--"
 
 # Errors: on standard error, exit code 1; the other expressions are still evaluated.
 row "error division by zero" 1 "" "qor-eval: line 1: Division by Zero" "1/0${NL}"
-row "error division by zero argument" 1 "" "qor-eval: argument 1: Division by Zero" "" "1/0"
+row "error division by zero argument" 1 "" "qor-eval: expression 1: Division by Zero" "" "1/0"
+row "error numbered among the expressions, not the options" 1 "0.5" \
+    "qor-eval: expression 2: Division by Zero" "" "-d" "2" "1/2" "1/0"
 row "error then a good line" 1 "4" "qor-eval: line 1: Division by Zero" "1/0${NL}2+2${NL}"
 row "error line numbers count blank lines" 1 "1" "qor-eval: line 3: Division by Zero" \
     "1${NL}${NL}5/(2-2)${NL}"
-row "error overflow" 1 "" "qor-eval: argument 1: Floating point overflow" "" "10^4000*10^4000"
+row "error overflow" 1 "" "qor-eval: expression 1: Floating point overflow" "" "10^4000*10^4000"
 
 # Bad input.
-row "bad unknown word" 1 "" "qor-eval: argument 1: Unknown Function - abc" "" "2+abc"
-row "bad digit glued to a function" 1 "" "qor-eval: argument 1: Unknown Function - sin3" "" \
+row "bad unknown word" 1 "" "qor-eval: expression 1: Unknown Function - abc" "" "2+abc"
+row "bad digit glued to a function" 1 "" "qor-eval: expression 1: Unknown Function - sin3" "" \
     "sin30"
-row "bad two operators in a row" 1 "" "qor-eval: argument 1: Invalid Equation" "" "2**3"
+row "bad two operators in a row" 1 "" "qor-eval: expression 1: Invalid Equation" "" "2**3"
 row "bad text not UTF-8" 1 "" "qor-eval: line 1: Unknown Function - "$'\xef\xbf\xbd' \
     $'\xff'"${NL}"
 row "bad option" 2 "" "qor-eval: unknown option '--frobnicate'${NL}Try 'qor-eval --help'." "" \
@@ -111,8 +113,8 @@ row "bad decimals missing" 2 "" "qor-eval: decimals must be 0 to 18, not ''${NL}
     "" "-d"
 
 # Empty input.
-row "empty argument" 1 "" "qor-eval: argument 1: empty expression" "" ""
-row "empty blank argument" 1 "3" "qor-eval: argument 2: empty expression" "" "3" "   "
+row "empty argument" 1 "" "qor-eval: expression 1: nothing to evaluate" "" ""
+row "empty blank argument" 1 "3" "qor-eval: expression 2: nothing to evaluate" "" "3" "   "
 row "empty standard input" 0 "" "" ""
 row "empty blank lines only" 0 "" "" "${NL} ${NL}"$'\t'"${NL}"
 
