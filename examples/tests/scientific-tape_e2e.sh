@@ -26,8 +26,11 @@ tape() {
     focus "$TAPE"
     # shellcheck disable=SC2046
     click "$TAPE" $(read -r _ _ W H <<<"$(geometry "$TAPE")"; echo $((W / 2)) $((H - 20 * SCALE)))
-    copied ctrl+a ctrl+c
+    local Text
+    Text=$(copied ctrl+a ctrl+c)
+    keys ctrl+End # no selection left
     focus "$CALC"
+    echo "$Text"
 }
 
 run() {
