@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# Checks the project's own C++ sources, tests, benchmarks and fuzz targets against the committed
-# .clang-format with clang-format 14 (Debian's clang-format-14): prints each file that differs and
-# fails if any does. Build folders and files git ignores are never looked at.
+# Checks the project's own C++ sources, tests, benchmarks, fuzz targets and examples against the
+# committed .clang-format with clang-format 14 (Debian's clang-format-14): prints each file that
+# differs and fails if any does. Build folders and files git ignores are never looked at.
 #
 # Usage: scripts/check-format.sh [--fix] [path...]
 #   --fix    reformat the files that differ instead of failing
@@ -27,7 +27,7 @@ if ! "$format" --version | grep -q 'version 14\.'; then
 fi
 
 paths=("$@")
-[ ${#paths[@]} -gt 0 ] || paths=(src tests bench fuzz)
+[ ${#paths[@]} -gt 0 ] || paths=(src tests bench fuzz examples)
 
 # A folder stands for the C++ files below it, a file for itself.
 specs=()

@@ -628,7 +628,10 @@ bool TQorCustomCalcForm::eventFilter(QObject* Watched, QEvent* Event)
 {
     switch (Event->type()) {
     case QEvent::KeyPress:
-        if (!FForwarding && Watched->isWidgetType() && CalcEngine)
+        // The preview is the dialog window's own: a window the dialog owns (a program's message
+        // box or side window) keeps its keys.
+        if (!FForwarding && Watched->isWidgetType() && CalcEngine &&
+            static_cast<QWidget*>(Watched)->window() == this)
             return PreviewKey(static_cast<QWidget*>(Watched), static_cast<QKeyEvent*>(Event));
         break;
     case QEvent::ChildAdded: {

@@ -4,6 +4,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QLineEdit>
 
 namespace {
 
@@ -227,6 +228,32 @@ TEST_P(SpinnerFocused, KeyActsOnTheCalculatorOnce)
 }
 
 INSTANTIATE_TEST_SUITE_P(BothDialogs, SpinnerFocused, testing::Values(dkStandard, dkScientific),
+                         [](const auto& Info) { return std::string(DialogName(Info.param)); });
+
+// A window the dialog owns (a program's message box or side window) keeps its keys: typing
+// and Escape there neither reach the calculator nor close it.
+class OwnedWindow : public CalcFormTest, public testing::WithParamInterface<TDialogKind> {};
+
+TEST_P(OwnedWindow, KeepsItsKeys)
+{
+    Open(GetParam());
+    QTest::keyClicks(Form->CalcPanel, QStringLiteral("12"));
+    auto* Window = new QWidget(Form.get(), Qt::Window);
+    auto* Edit = new QLineEdit(Window);
+    Window->show();
+    QTest::keyClicks(Edit, QStringLiteral("5+3"));
+    QTest::keyClick(Edit, Qt::Key_Backspace);
+    QTest::keyClick(Edit, Qt::Key_Escape);
+    EXPECT_EQ(Edit->text(), QStringLiteral("5+"));
+    EXPECT_EQ(Shown(), QStringLiteral("12"));
+    EXPECT_TRUE(Form->isVisible());
+    EXPECT_FALSE(Form->Cancelled);
+    // The dialog's own controls are still previewed.
+    QTest::keyClicks(Form->CalcPanel, QStringLiteral("3"));
+    EXPECT_EQ(Shown(), QStringLiteral("123"));
+}
+
+INSTANTIATE_TEST_SUITE_P(BothDialogs, OwnedWindow, testing::Values(dkStandard, dkScientific),
                          [](const auto& Info) { return std::string(DialogName(Info.param)); });
 
 } // namespace

@@ -1,0 +1,134 @@
+// qor-eval: a command-line calculator on the Qor calculation engine.
+//
+//   qor-eval "2+3*4"                    prints 14
+//   echo "sqrt 2" | qor-eval            one expression a line, one result a line
+//   qor-eval --decimals=4 "pi"          prints 3.1416
+//
+// Numbers are read and written with the user's regional settings: under de_DE "1,5*2" gives 3
+// and "1/4" gives 0,25. An expression that fails is reported on standard error and the exit
+// code is then 1; the others are still evaluated.
+#include <Qor.Calculator.Engine.h>
+#include <Qor.Formatters.Numeric.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+const char Usage[] = "Usage: qor-eval [option]... [expression]...\n"
+                     "Evaluates each expression, or each line of standard input when none is\n"
+                     "given, and prints the results, written in the user's regional format.\n"
+                     "\n"
+                     "Expressions: numbers, + - * / ^ %, brackets, pi, sqrt, sin cos tan,\n"
+                     "arcsin, sinh, log, ln, lg2, exp, abs, floor, ceil, sgn, gamma, lngamma,\n"
+                     "2e-3 for 0.002. Angles are in radians.\n"
+                     "\n"
+                     "  -d, --decimals=N  at most N decimal places (0 to 18; default 10)\n"
+                     "  -g, --group       group thousands\n"
+                     "  -h, --help        show this help and exit\n"
+                     "  -V, --version     show the version and exit\n"
+                     "  --                end of options: all that follows are expressions\n"
+                     "\n"
+                     "Exit status: 0 when every expression gave a result, 1 when one failed,\n"
+                     "2 for a wrong option.\n";
+
+int WrongUsage(const QString& Message)
+{
+    std::fprintf(stderr, "qor-eval: %s\nTry 'qor-eval --help'.\n", qPrintable(Message));
+    return 2;
+}
+
+// Evaluates one expression and prints its result, or reports its error under the name Where.
+bool Evaluate(TQorCalcEngine& Engine, const QString& Expression, const QString& Where)
+{
+    if (Expression.trimmed().isEmpty()) {
+        std::fprintf(stderr, "qor-eval: %s: nothing to evaluate\n", qPrintable(Where));
+        return false;
+    }
+    Engine.EvaluateStr(Expression);
+    // The engine never throws: an error leaves its message in GetLastError.
+    if (!Engine.GetLastError().isEmpty()) {
+        std::fprintf(stderr, "qor-eval: %s: %s\n", qPrintable(Where),
+                     qPrintable(Engine.GetLastError()));
+        return false;
+    }
+    // The display text is the result as the linked formatter writes it.
+    std::printf("%s\n", qPrintable(Engine.GetDisplayStr()));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    // Also sets the C library's locale from the environment; the library's regional settings
+    // come from QLocale::system(), which reads the same variables.
+    QCoreApplication App(argc, argv);
+
+    TQorFloatFormatter Format; // regional separators
+    Format.SetTrimTrailingZeroes(true);
+    Format.SetSciRange(true); // exponent notation beyond 1E15 and below 1E-7
+    Format.SetSciMax(1e15);
+    TQorCalcEngine Engine;
+    Engine.SetFormatter(&Format);
+    Engine.SetDecimalPlaces(10);
+
+    QStringList Expressions;
+    const QStringList Args = QCoreApplication::arguments().mid(1);
+    bool OptionsEnd = false;
+    for (qsizetype I = 0; I < Args.size(); ++I) {
+        const QString& Arg = Args[I];
+        // Anything else that starts with "-" is an expression: "-2*3", "-pi".
+        const bool Option = !OptionsEnd && (Arg.startsWith(u"--") || Arg == u"-h" || Arg == u"-V" ||
+                                            Arg == u"-g" || Arg == u"-d");
+        if (!Option) {
+            Expressions << Arg;
+        } else if (Arg == u"--") {
+            OptionsEnd = true;
+        } else if (Arg == u"-h" || Arg == u"--help") {
+            std::fputs(Usage, stdout);
+            return 0;
+        } else if (Arg == u"-V" || Arg == u"--version") {
+            std::printf("qor-eval %s\n", QOR_EVAL_VERSION);
+            return 0;
+        } else if (Arg == u"-g" || Arg == u"--group") {
+            Format.SetShowThousands(true);
+        } else if (Arg == u"-d" || Arg == u"--decimals" || Arg.startsWith(u"--decimals=")) {
+            QString Value;
+            if (Arg.startsWith(u"--decimals="))
+                Value = Arg.mid(11);
+            else if (I + 1 < Args.size())
+                Value = Args[++I];
+            bool Ok = false;
+            const int Decimals = Value.toInt(&Ok);
+            if (!Ok || Decimals < 0 || Decimals > 18)
+                return WrongUsage(QStringLiteral("decimals must be 0 to 18, not '%1'").arg(Value));
+            Engine.SetDecimalPlaces(static_cast<std::uint8_t>(Decimals));
+        } else {
+            return WrongUsage(QStringLiteral("unknown option '%1'").arg(Arg));
+        }
+    }
+
+    bool AllGood = true;
+    if (!Expressions.isEmpty()) {
+        for (qsizetype I = 0; I < Expressions.size(); ++I)
+            AllGood &= Evaluate(Engine, Expressions[I], QStringLiteral("expression %1").arg(I + 1));
+    } else {
+        QFile Input;
+        if (!Input.open(stdin, QIODevice::ReadOnly)) {
+            std::fprintf(stderr, "qor-eval: cannot read standard input\n");
+            return 1;
+        }
+        // Blank lines are skipped; a line is read whole, however long.
+        for (qint64 Line = 1; !Input.atEnd(); ++Line) {
+            const QString Text = QString::fromUtf8(Input.readLine());
+            if (!Text.trimmed().isEmpty())
+                AllGood &= Evaluate(Engine, Text, QStringLiteral("line %1").arg(Line));
+        }
+    }
+    std::fflush(stdout);
+    return AllGood ? 0 : 1;
+}
