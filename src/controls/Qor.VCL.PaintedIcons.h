@@ -3,6 +3,8 @@
 // the text beside them, so that they read on light, dark and high-contrast palettes alike.
 #pragma once
 
+#include "Qor.Export.h"
+
 #include <QGuiApplication>
 #include <QIconEngine>
 #include <QPainter>
