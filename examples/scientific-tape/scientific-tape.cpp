@@ -12,6 +12,7 @@
 #include <QPlainTextEdit>
 #include <QScreen>
 #include <QStringList>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cstdio>
