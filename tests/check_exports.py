@@ -57,6 +57,7 @@ def owner(symbol):
             symbol = symbol[len(prefix):]
     if symbol.startswith("(anonymous namespace)"):
         return "(anonymous namespace)"
+    full = symbol
     symbol = symbol[:split_top(symbol, "(")]
     # A function template's symbol starts with its return type.
     while True:
@@ -64,7 +65,11 @@ def owner(symbol):
         if at == len(symbol):
             break
         symbol = symbol[at + 1:]
-    return symbol[:split_top(symbol, ":<")]
+    name = symbol[:split_top(symbol, ":<")]
+    # A free operator belongs to the types it takes.
+    if name.startswith("operator"):
+        return tuple(WORD.findall(full[len(symbol):]))
+    return name
 
 
 def main():
@@ -90,6 +95,9 @@ def main():
             leaked = sorted(w for w in WORD.findall(symbol) if w in private_only)
             if leaked:
                 failures.append(f"{lib}: {symbol} (private: {', '.join(leaked)})")
+            elif isinstance(name, tuple):
+                if not any(w in public and w not in KEYWORDS for w in name):
+                    failures.append(f"{lib}: {symbol} (an operator of no public type)")
             elif name not in public and not FOREIGN.match(name):
                 failures.append(f"{lib}: {symbol} (not in the public headers: {name})")
     for failure in failures:
