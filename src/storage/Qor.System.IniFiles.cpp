@@ -809,7 +809,10 @@ void TQorIniFile::DeleteKey(const QString& Section, const QString& Ident)
 TQorMemIniFile::TQorMemIniFile(QString FileName) : TQorCustomIniFile(std::move(FileName))
 {
     QByteArray Data;
-    if (ReadWholeFile(this->FileName(), Data, FLoadError))
+    // A file that cannot be read reads as empty; its save reads it again, and raises if it
+    // still cannot.
+    QString Error;
+    if (ReadWholeFile(this->FileName(), Data, Error))
         FDocument.Load(Data);
 }
 
@@ -877,5 +880,4 @@ void TQorMemIniFile::UpdateFile()
     FDocument.Load(Text);
     FChanges.clear();
     FChangeIndex.clear();
-    FLoadError.clear();
 }

@@ -192,7 +192,6 @@ private:
     TChange& Change(const QString& Section, const QString& Ident);
 
     TQorIniDocument FDocument;
-    QString FLoadError;
     std::vector<TChange> FChanges;            // in the order first changed
     QHash<QString, std::size_t> FChangeIndex; // folded section and name to change
 };
