@@ -131,7 +131,7 @@ protected:
         return Result;
     }
 
-    SeparatorsGuard Separators;
+    RegionalSettingsScope Regional{SeparatorSettings(u'.', u',')};
     std::unique_ptr<TPaletteGuard> Palette;
     std::unique_ptr<TQorCustomCalcForm> Form;
 };
