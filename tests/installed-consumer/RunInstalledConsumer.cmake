@@ -1,7 +1,7 @@
 # Installs the build into a fresh prefix, then configures, builds and runs the consumer project
 # against that copy with find_package(Qor); any failing step fails the test.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -DSOURCE_DIR=<this folder> -DBINARY_DIR=<folder>
-#         -DGENERATOR=<generator> [-DSHARED=ON] [-DFLAGS=<extra compiler and linker flags>]
+#         -DGENERATOR=<generator> -DLIBDIR=<lib folder in the prefix> [-DSHARED=ON] [-DFLAGS=<extra compiler and linker flags>]
 #         -P RunInstalledConsumer.cmake
 file(REMOVE_RECURSE ${PREFIX} ${BINARY_DIR})
 
@@ -15,8 +15,8 @@ function(run step)
 endfunction()
 
 run(install ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX})
-foreach(File include/qor/Qor.Calculator.Engine.h lib/cmake/Qor/QorConfig.cmake
-             lib/cmake/Qor/QorConfigVersion.cmake lib/cmake/Qor/QorTargets.cmake)
+foreach(File include/qor/Qor.Calculator.Engine.h ${LIBDIR}/cmake/Qor/QorConfig.cmake
+             ${LIBDIR}/cmake/Qor/QorConfigVersion.cmake ${LIBDIR}/cmake/Qor/QorTargets.cmake)
     if(NOT EXISTS ${PREFIX}/${File})
         message(FATAL_ERROR "not installed: ${File}")
     endif()
