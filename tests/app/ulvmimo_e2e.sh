@@ -359,7 +359,7 @@ PREFIX=("${DIE_WITH_US[@]}")
 
 # The dialog's own caption in the program's language; the program's title in English.
 step "the desktop session's language"
-U3=$(new_user user3)
+U4=$(new_user user4)
 install_program "$WORK/lang"
 # environment|title
 LANGUAGE_CASES=(
@@ -374,7 +374,7 @@ LANGUAGE_CASES=(
 )
 for Case in "${LANGUAGE_CASES[@]}"; do
     Env=${Case%%|*}
-    start "$WORK/lang" "$U3" "$Env"
+    start "$WORK/lang" "$U4" "$Env"
     expect "window title with $Env" "${Case#*|}" "$(title)"
     shot "ulvmimo-${Env#*=}"
     keys Escape
@@ -383,14 +383,14 @@ done
 
 step "the hand-set Language key wins over the session's language"
 printf '[Defaults]\nLanguage=German\n' >"$WORK/lang/ulvmimo.ini"
-start "$WORK/lang" "$U3" LANGUAGE=zh_CN
+start "$WORK/lang" "$U4" LANGUAGE=zh_CN
 expect "window title" "Rechner" "$(title)"
 keys F10
 finish 0
 expect "the key is kept as set" 1 "$(grep -c '^Language=German$' "$WORK/lang/ulvmimo.ini")"
 expect "standard error" "" "$(cat "$WORK/stderr")"
 printf '[Defaults]\nLanguage=Klingon\n' >"$WORK/lang/ulvmimo.ini"
-start "$WORK/lang" "$U3" LANGUAGE=de
+start "$WORK/lang" "$U4" LANGUAGE=de
 expect "window title with an unknown hand-set language" "Rechner" "$(title)"
 keys Escape
 finish 0
