@@ -82,11 +82,12 @@ install_program() {
     chmod 755 "$1" "$1/ulvmimo"
 }
 
-# new_window: the first visible calculator window of APP_PID, waited for.
+# new_window: the first visible window of APP_PID, waited for; by the process, not the title,
+# which is in the program's language.
 new_window() {
     local W
     for _ in $(seq 1 $((WAIT * 10))); do
-        W=$(xdotool search --all --onlyvisible --pid "$APP_PID" --name 'UlvMimo' 2>/dev/null |
+        W=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null |
             head -n1) || true
         [ -n "$W" ] && { echo "$W"; return 0; }
         sleep 0.1
