@@ -5,12 +5,13 @@
 // application's by default), so that the controls follow the desktop's colour scheme.
 #pragma once
 
+#include <Qor.Export.h>
+
 #include <QColor>
 #include <QFont>
 #include <QGuiApplication>
 #include <QPalette>
 #include <QString>
-#include <Qor.Export.h>
 
 #include <bitset>
 #include <cstddef>
@@ -97,7 +98,8 @@ QOR_EXPORT bool SameFont(const QFont& A, const QFont& B);
 // font's own size where it fits, else the largest smaller one that fits, but never below
 // MinimumPixelSize (the text is then wider than Room). A font sized in points counts with its
 // pixel size on the screen.
-int FittedPixelSize(const QFont& Font, const QString& Text, int Room, int MinimumPixelSize);
+QOR_EXPORT int FittedPixelSize(const QFont& Font, const QString& Text, int Room,
+                               int MinimumPixelSize);
 
 // A set of the values of an enumeration with Count values starting at 0.
 template <typename E, std::size_t Count> class TSet {

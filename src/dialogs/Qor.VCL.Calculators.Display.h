@@ -3,8 +3,9 @@
 // rather than cut, and every new text is announced to assistive technology.
 #pragma once
 
-#include <QLabel>
 #include <Qor.Export.h>
+
+#include <QLabel>
 
 class QOR_EXPORT TQorCalcDisplay : public QLabel {
     Q_OBJECT

@@ -5,8 +5,9 @@
 // (shifted while the key is down).
 #pragma once
 
-#include <QIcon>
 #include <Qor.Export.h>
+
+#include <QIcon>
 
 #include <cstdint>
 

@@ -20,8 +20,8 @@
 #include <QtGlobal>
 
 #include <cerrno>
-#include <memory>
 #include <linux/capability.h>
+#include <memory>
 #include <sys/syscall.h>
 #include <unistd.h>
 
