@@ -14,8 +14,9 @@ import subprocess
 import sys
 
 WORD = re.compile(r"[A-Za-z_]\w*")
-# What the toolchain itself defines in every shared object, or adds when instrumenting.
-TOOL_SYMBOL = re.compile(r"^(_init|_fini|_edata|_end|__bss_start|__(odr_)?asan\w*|__sancov\w*|"
+# What the toolchain itself defines in every shared object, or adds when instrumenting (the
+# sanitizer's one-definition indicators carry the name of the global after a dot).
+TOOL_SYMBOL = re.compile(r"^(_init|_fini|_edata|_end|__bss_start|__(odr_)?asan\S*|__sancov\w*|"
                          r"__ubsan\w*)$")
 PREFIXES = ("typeinfo name for ", "typeinfo for ", "vtable for ", "VTT for ",
             "guard variable for ", "non-virtual thunk to ", "virtual thunk to ",
