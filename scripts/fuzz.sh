@@ -10,7 +10,8 @@ qor_install_packages
 build="$QOR_BUILD/fuzz"
 
 qor_build fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQOR_BUILD_FUZZ=ON -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=OFF -DQOR_BUILD_APP=OFF
+    -DQOR_BUILD_FUZZ=ON -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=OFF -DQOR_BUILD_APP=OFF \
+    -DQOR_BUILD_EXAMPLES=OFF
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
