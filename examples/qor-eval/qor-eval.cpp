@@ -41,9 +41,46 @@ int WrongUsage(const QString& Message)
     return 2;
 }
 
+// The library's engine gives 0 for the square root of a negative number unless IgnoreError is
+// set, which would also silence a missing operand and an unknown name. A calculator on the
+// command line reports it, with the engine's own message ("Square Root of Negative").
+class TEvalEngine : public TQorCalcEngine {
+public:
+    Extended CalcSqRoot(Extended X) override
+    {
+        if (X < 0)
+            RaiseEngineError(emtSqRootNeg);
+        return TQorCalcEngine::CalcSqRoot(X);
+    }
+};
+
+// The first control character of an expression other than a tab (a blank to the engine) and
+// the line's own end, or 0. The engine would skip it as a blank; a line holding one (a NUL
+// from a binary file, an escape sequence) is more likely not meant as the expression it reads
+// as, so it is reported rather than evaluated.
+char16_t ControlCharacter(const QString& Expression)
+{
+    qsizetype End = Expression.size();
+    if (End > 0 && Expression[End - 1] == u'\n')
+        --End;
+    if (End > 0 && Expression[End - 1] == u'\r')
+        --End;
+    for (qsizetype I = 0; I < End; ++I) {
+        const QChar C = Expression[I];
+        if (C.category() == QChar::Other_Control && C != u'\t')
+            return C.unicode();
+    }
+    return 0;
+}
+
 // Evaluates one expression and prints its result, or reports its error under the name Where.
 bool Evaluate(TQorCalcEngine& Engine, const QString& Expression, const QString& Where)
 {
+    if (const char16_t C = ControlCharacter(Expression); C != 0) {
+        std::fprintf(stderr, "qor-eval: %s: control character U+%04X in the expression\n",
+                     qPrintable(Where), static_cast<unsigned>(C));
+        return false;
+    }
     if (Expression.trimmed().isEmpty()) {
         std::fprintf(stderr, "qor-eval: %s: nothing to evaluate\n", qPrintable(Where));
         return false;
@@ -72,7 +109,7 @@ int main(int argc, char* argv[])
     Format.SetTrimTrailingZeroes(true);
     Format.SetSciRange(true); // exponent notation beyond 1E15 and below 1E-7
     Format.SetSciMax(1e15);
-    TQorCalcEngine Engine;
+    TEvalEngine Engine;
     Engine.SetFormatter(&Format);
     Engine.SetDecimalPlaces(10);
 

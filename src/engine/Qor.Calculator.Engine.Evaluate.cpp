@@ -130,11 +130,55 @@ Extended TQorCalcEngine::EvaluateStr(const QString& S)
         return 0;
     }
     // The memory keys raise an overflow of the memory to a caller that types them; here it
-    // goes through the error procedure like any other error of the replay.
-    for (const QChar Code : Codes)
+    // goes through the error procedure like any other error of the replay. The first error
+    // ends the replay: a later key would only replace its message with a consequence of it
+    // ("1/0*2" is a division by zero, not an invalid equation).
+    for (const QChar Code : WithUnaryMinus(Codes)) {
         Guarded([&] { ReplayCode(Code); });
+        if (!FLastError.isEmpty())
+            return 0;
+    }
     DoEquals();
+    if (!FLastError.isEmpty())
+        return 0;
     return AsFloat();
+}
+
+QString TQorCalcEngine::WithUnaryMinus(const QString& Codes) const
+{
+    // Where a value starts, a minus before a digit stays the number's own sign, which the keys
+    // already give. Before anything else (a function, a constant, a bracket, another sign) it
+    // becomes the negation code, which waits on the operator stack like a prefix function and
+    // so negates just the operand that follows: "-pi", "2*-sqrt(9)", "2^-(3)". In prefix mode a
+    // value also starts after a function's code ("sin -30").
+    static const QString Operators = QStringLiteral("+-*/^@(");
+    static const QString ValueStarts = QStringLiteral("(-PZk");
+    const QChar Decimal = DecimalSeparator();
+    const auto IsDigit = [&](QChar C) { return (C >= u'0' && C <= u'9') || C == Decimal; };
+    const auto IsPrefixFunction = [&](QChar C) {
+        if (!FPrefixFunctions || C == NegationCode)
+            return false;
+        const TFunctionRow* Row = FunctionRow(C);
+        return (Row != nullptr && Row->Key != nullptr) || C == u'E';
+    };
+    QString Result = Codes;
+    for (qsizetype I = 0; I < Result.size(); ++I) {
+        if (Result[I] != u'-')
+            continue;
+        const QChar Previous = I > 0 ? Result[I - 1] : QChar(u'(');
+        const bool NumberSignPlace = Operators.contains(Previous);
+        const bool ValuePlace =
+            NumberSignPlace || Previous == NegationCode || IsPrefixFunction(Previous);
+        if (!ValuePlace || I + 1 >= Result.size())
+            continue;
+        const QChar Next = Result[I + 1];
+        if (NumberSignPlace && IsDigit(Next))
+            continue;
+        if (IsDigit(Next) || ValueStarts.contains(Next) || IsPrefixFunction(Next) ||
+            (FPrefixFunctions && Next == u'E'))
+            Result[I] = NegationCode;
+    }
+    return Result;
 }
 
 QString TQorCalcEngine::EncodeExpression(const QString& Text, QString& UnknownName) const
@@ -265,12 +309,27 @@ void TQorCalcEngine::ReplayCode(QChar Code)
         return InputDecimalSeparator();
     if (Code == ThousandSeparator())
         return InputThousandsSeparator();
+    if (Code == NegationCode) {
+        // Applied to the operand that follows, when the next operator or ")" comes.
+        FValue.clear();
+        PushOperator(NegationCode);
+        AddHistoryText(QStringLiteral("+/-"), false);
+        ShowTopOperand();
+        FLastCh = u' ';
+        return;
+    }
     for (const TFunctionRow& Row : FunctionRows()) {
         if (Row.Code != C || Row.Key == nullptr)
             continue;
         for (const char* T = Row.Toggles; *T != 0; ++T)
             *T == 'i' ? DoInv() : DoHyp();
-        return (this->*Row.Key)();
+        (this->*Row.Key)();
+        // A keyword is one key: the toggles it switched on stand for its own function (the
+        // pushed code carries them) and must not reach the next key, as they would in prefix
+        // mode until a digit is typed.
+        if (*Row.Toggles != 0)
+            ClearToggles();
+        return;
     }
     // Any other character: nothing.
 }

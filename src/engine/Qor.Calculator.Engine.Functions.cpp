@@ -130,12 +130,12 @@ Extended TQorCalcEngine::CalcSign(Extended X)
 
 Extended TQorCalcEngine::CalcGamma(Extended X)
 {
-    return ValueSlot([&] { return static_cast<Extended>(GammaFunction(RoundToDouble(X))); });
+    return ValueSlot([&] { return GammaFunction(X); });
 }
 
 Extended TQorCalcEngine::CalcLnGamma(Extended X)
 {
-    return ValueSlot([&] { return static_cast<Extended>(LogGamma(RoundToDouble(X))); });
+    return ValueSlot([&] { return LogGamma(X); });
 }
 
 // ---- History lines of the families ----
@@ -454,6 +454,8 @@ const std::vector<TQorCalcEngine::TFunctionRow>& TQorCalcEngine::FunctionRows()
         {u'g', "",   &E::DoSign,    &E::CalcSign,    nullptr,      ectSignPaper,    false, u"sgn sign"},
         {u'G', "",   &E::DoGamma,   &E::CalcGamma,   nullptr,      ectGammaPaper,   false, u"gamma"},
         {u'A', "",   &E::DoLnGamma, &E::CalcLnGamma, nullptr,      ectLnGammaPaper, false, u"lngamma"},
+        // A unary minus of an expression before anything but a number; no key of its own.
+        {NegationCode, "", nullptr, &E::Negation, nullptr,      {},              false, nullptr},
         // Keys an expression names that never wait on the operator stack.
         {u'E', "i",  &E::DoLN,           nullptr, nullptr, ectEtoXPaper,   false, u"exp"},
         {u'e', "",   &E::DoExp,          nullptr, nullptr, {},             false, u"e"},

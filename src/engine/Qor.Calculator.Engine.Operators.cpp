@@ -12,7 +12,6 @@ using QorMath::CheckedAdd;
 using QorMath::CheckedDiv;
 using QorMath::CheckedMul;
 using QorMath::CheckedSub;
-using QorMath::RoundToDouble;
 
 // The Extended nearest to 0.01.
 constexpr Extended OnePercent = QorMath::ExtendedFromBits(0x3FF8, 0xA3D70A3D70A3D70A);
@@ -140,17 +139,13 @@ void TQorCalcEngine::ApplyBinary(QChar Op)
             RaiseEngineError(emtDivideByZero);
         Result = CheckedDiv(Left, Right);
         break;
+    // Powers and roots in Extended: in double precision 0.1 ^ -5 came out as 99999.9999999999.
     case u'^':
-        Result = RaiseToPowerDouble(RoundToDouble(Left), RoundToDouble(Right));
+        Result = RaiseToPower(Left, Right);
         break;
-    default: { // '@': the Right-th root
-        // Reciprocal first, whatever order the compiler gives arguments: a zero index is a
-        // division by zero even when the base is beyond the double range.
-        const Extended Reciprocal = CheckedDiv(Extended(1), Right);
-        const double Base = RoundToDouble(Left);
-        Result = RaiseToPowerDouble(Base, RoundToDouble(Reciprocal));
+    default: // '@': the Right-th root; a zero index is a division by zero
+        Result = RaiseToPower(Left, CheckedDiv(Extended(1), Right));
         break;
-    }
     }
     Operand(FOperandN - 1) = Result;
     DropOperand();

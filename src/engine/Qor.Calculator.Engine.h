@@ -115,7 +115,7 @@ public:
     void DoSubtract();
     void DoMultiply();
     void DoDivide();
-    // x to the power y, or with Inv the y-th root of x; both in double precision.
+    // x to the power y, or with Inv the y-th root of x; both in Extended.
     void DoPower();
     // Binary: a % b = gives (0.01 * a) * b. Otherwise the typed number becomes that percentage
     // of the operand beneath it, leaving the pending operator: 200 + 10 % = gives 220.
@@ -188,6 +188,13 @@ public:
     // "madd", "msub"), "rnd", "e" as the exponent mark ("2e-3") and var0 ... var9. An unknown
     // name shows "Error!" with the message "Unknown Function - <name>" and gives 0; nothing is
     // replayed then.
+    // Each keyword is one key: the Inv and Hyp toggles it stands for end with it, so
+    // "exp(sqrt(4))" is e squared. A minus where a value starts (at the start, after an
+    // operator, "(" or, with PrefixFunctions, a function name) negates the operand that
+    // follows: a number, a function's result, a constant or a bracket ("-pi", "2*-sqrt(9)",
+    // "2^-(3)" is 0.125). It binds as tightly as a number's own sign: "-2^2" and "-pi^2" square
+    // the negated value, as in bc and spreadsheets. The first error ends the evaluation: its
+    // message is the one GetLastError keeps, the result is 0 and no later key is replayed.
     Extended EvaluateStr(const QString& S);
 
     // ---- Memory ----
@@ -317,7 +324,6 @@ public:
     virtual Extended CalcFloor(Extended X);
     virtual Extended CalcCeiling(Extended X);
     virtual Extended CalcSign(Extended X);
-    // Double-precision results of the argument rounded to double.
     virtual Extended CalcGamma(Extended X);
     virtual Extended CalcLnGamma(Extended X);
 
@@ -498,6 +504,12 @@ private:
     void FlushWord(const QString& Word, QString& Codes, QString& UnknownName) const;
     QString SubstituteVariables(const QString& Text) const;
     void ReplayCode(QChar Code);
+    // The codes with each unary minus that does not start a number turned into NegationCode.
+    QString WithUnaryMinus(const QString& Codes) const;
+    // The code of a unary minus before a function, a constant or a bracket: it waits on the
+    // operator stack like a prefix function and negates the operand that follows.
+    static constexpr char16_t NegationCode = u'~';
+    Extended Negation(Extended X) { return -X; }
     // Presses the key of an operator or bracket code ("+-*/%^@()="); false for any other.
     bool PressOperatorKey(char32_t Code);
 

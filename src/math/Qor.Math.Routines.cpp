@@ -80,6 +80,88 @@ template <typename T, typename F> T PowerBySquaring(T X, std::int32_t N, F Multi
     return Result;
 }
 
+// A positive value Hi + Lo times 2 to the Exponent, Hi in [0.5, 1) and |Lo| below an ulp of
+// Hi: twice the precision of Extended, and an exponent that no power of an Extended leaves.
+struct TWideValue {
+    Extended Hi;
+    Extended Lo;
+    std::int64_t Exponent;
+};
+
+// A * B = P + E exactly (Dekker), the factors split in halves of 32 bits (Veltkamp). The
+// factors lie in [0.25, 2], so neither the split nor the product can leave the range.
+void ExactProduct(Extended A, Extended B, Extended& P, Extended& E)
+{
+    constexpr Extended Splitter = 4294967297.0L; // 2^32 + 1
+    const auto Split = [](Extended V, Extended& High, Extended& Low) {
+        const Extended T = Splitter * V;
+        High = T - (T - V);
+        Low = V - High;
+    };
+    Extended AH = 0, AL = 0, BH = 0, BL = 0;
+    Split(A, AH, AL);
+    Split(B, BH, BL);
+    P = A * B;
+    E = ((AH * BH - P) + AH * BL + AL * BH) + AL * BL;
+}
+
+TWideValue Normalized(Extended Hi, Extended Lo, std::int64_t Exponent)
+{
+    const Extended Sum = Hi + Lo;
+    const Extended Rest = Lo - (Sum - Hi);
+    int Shift = 0;
+    const Extended Fraction = std::frexp(Sum, &Shift);
+    return {Fraction, std::ldexp(Rest, -Shift), Exponent + Shift};
+}
+
+TWideValue WideProduct(const TWideValue& A, const TWideValue& B)
+{
+    Extended P = 0, E = 0;
+    ExactProduct(A.Hi, B.Hi, P, E);
+    E += A.Hi * B.Lo + A.Lo * B.Hi;
+    return Normalized(P, E, A.Exponent + B.Exponent);
+}
+
+// 1 / A, to twice the precision of Extended.
+TWideValue WideReciprocal(const TWideValue& A)
+{
+    const Extended Q = 1 / A.Hi;
+    Extended P = 0, E = 0;
+    ExactProduct(A.Hi, Q, P, E);
+    const Extended Remainder = ((1 - P) - E) - A.Lo * Q;
+    return Normalized(Q, Remainder / A.Hi, -A.Exponent);
+}
+
+// |X| to the power N (N > 0 or < 0) by repeated squaring on wide values: the result is the
+// Extended nearest the exact power of X (within an ulp), exact where that is representable;
+// beyond the range it is an overflow, below the normal range a denormal or 0.
+Extended WidePower(Extended X, std::int32_t N)
+{
+    int Shift = 0;
+    const Extended Fraction = std::frexp(std::fabs(X), &Shift);
+    TWideValue Base{Fraction, 0, Shift};
+    TWideValue Result{0.5L, 0, 1};
+    std::uint32_t E = Magnitude(N);
+    while (E > 0) {
+        if (E % 2 != 0)
+            Result = WideProduct(Result, Base);
+        E /= 2;
+        if (E > 0)
+            Base = WideProduct(Base, Base);
+    }
+    if (N < 0)
+        Result = WideReciprocal(Result);
+    // Past these the result is surely out of range (or 0): Extended spans 2^-16445 to 2^16384.
+    if (Result.Exponent > 20000)
+        throw EOverflow();
+    if (Result.Exponent < -20000)
+        return 0;
+    const Extended Value = Result.Hi + Result.Lo;
+    const int Exponent = static_cast<int>(Result.Exponent);
+    return CheckedCall([](Extended V, int Power) { return std::ldexp(V, Power); }, Value,
+                       Exponent);
+}
+
 bool NearlyEqualIn(Extended A, Extended B, Extended Eps)
 {
     return NearlyEqual(A, B, Eps);
@@ -136,8 +218,15 @@ template <typename T> T IntegerPowerOf(T X, std::int32_t N)
         return 1;
     if (NearlyEqualIn(X, -1, Traits::RelativeTolerance))
         return N % 2 != 0 ? -1 : 1;
-    const T Result = PowerBySquaring(X, N, ProductOf<T>);
-    return N < 0 ? InPrecision<T>(CheckedDiv<Extended>(1, Result)) : Result;
+    if constexpr (std::is_same_v<T, Extended>) {
+        // Each product rounded to Extended would lose about an ulp per squaring, doubled by
+        // each squaring after it: x^50 off in its 17th digit.
+        const Extended Power = WidePower(X, N);
+        return X < 0 && N % 2 != 0 ? -Power : Power;
+    } else {
+        const T Result = PowerBySquaring(X, N, ProductOf<T>);
+        return N < 0 ? InPrecision<T>(CheckedDiv<Extended>(1, Result)) : Result;
+    }
 }
 
 template <typename T> T PowerOf(T Base, T Exponent)
@@ -151,6 +240,12 @@ template <typename T> T PowerOf(T Base, T Exponent)
         return 1;
     if (IsIntegerExponent(Exponent, Traits::RelativeTolerance))
         return IntegerPowerOf(Base, static_cast<std::int32_t>(std::nearbyint(Exponent)));
+    if (Base > 0 && std::is_same_v<T, Extended>) {
+        // The C library's powl keeps the whole significand; e to the (y ln x) loses as many
+        // bits as the exponent of the result has.
+        return CheckedCall([](Extended B, Extended E) { return std::pow(B, E); },
+                           static_cast<Extended>(Base), static_cast<Extended>(Exponent));
+    }
     // Computed in Extended for both types.
     if (Base > 0)
         return InPrecision<T>(
@@ -194,6 +289,10 @@ Extended RoundToPlaces(Extended X, std::int32_t Places)
 {
     if (std::fabs(X) < ZeroTolerance)
         return 0;
+    // The scale and its reciprocal must both be in range; 10 to a power beyond that is an
+    // overflow even where the power itself would underflow to 0.
+    if (Places > 4932 || Places < -4932)
+        throw EOverflow();
     const Extended Scale = RaiseToInteger(10, Places);
     const Extended Scaled = CheckedMul(X, Scale);
     const Extended Shifted =
@@ -244,9 +343,11 @@ Extended TwoRaisedTo(Extended X)
 {
     if (std::fabs(X) < ZeroTolerance)
         return 1;
+    // In Extended: exact for integers over the whole range, and exp2l keeps every digit
+    // where e to the (X ln 2) loses those of the product's rounding.
     if (IsIntegerExponent(X, RelativeTolerance))
-        return RaiseToIntegerDouble(2, static_cast<std::int32_t>(std::nearbyint(X)));
-    return CheckedExp(CheckedMul(X, Ln2));
+        return RaiseToInteger(2, static_cast<std::int32_t>(std::nearbyint(X)));
+    return CheckedCall([](Extended V) { return std::exp2(V); }, X);
 }
 
 Extended LogBase2(Extended X, Extended Tolerance)

@@ -62,12 +62,14 @@ QOR_EXPORT std::int64_t TolerantCeiling(Extended X);
 
 // ---- Powers ----
 
-// X to the integer power N by repeated squaring in Extended. N = 0 gives 1 (also for X = 0);
-// X within 1E-17 of 1 gives 1, of -1 gives -1 or 1 by the parity of N.
-//   RaiseToInteger(2, -2) == 0.25, RaiseToInteger(-1, 7) == -1
+// X to the integer power N by repeated squaring carried in twice the precision of Extended, with
+// an exponent of its own: the result is within an ulp of the exact power of X, and exact where
+// that is representable; a result below the normal range is the denormal or 0 it rounds to.
+// N = 0 gives 1 (also for X = 0); X within 1E-17 of 1 gives 1, of -1 gives -1 or 1 by the
+// parity of N.
+//   RaiseToInteger(2, -2) == 0.25, RaiseToInteger(-1, 7) == -1, RaiseToInteger(3, 40) exact
 // Raises EMathError "Cannot Raise 0 to a Negative Power" for |X| < 5E-3240 and N < 0; EOverflow
-// when a product overflows; EZeroDivide when a negative N takes the reciprocal of a power that
-// underflowed to 0.
+// when the result is beyond the Extended range (RaiseToInteger(0.1, -5000)).
 QOR_EXPORT Extended RaiseToInteger(Extended X, std::int32_t N);
 
 // The same with double tolerances, every intermediate product stored in double precision: a
@@ -79,20 +81,23 @@ QOR_EXPORT double RaiseToIntegerDouble(double X, std::int32_t N);
 
 // Base to the power Exponent. An Exponent below 5E-3240 in magnitude gives 1 (also for a 0
 // Base); an Exponent within 1E-17 of a 32-bit integer goes to RaiseToInteger, so negative bases
-// take integer powers; otherwise e to the (Exponent * ln Base) for a positive Base.
+// take integer powers; otherwise the C library's powl for a positive Base.
 //   RaiseToPower(-8, 3) == -512, RaiseToPower(0, 2) == 0
 // Raises EMathError "Cannot Raise 0 to a Negative Power" for a zero Base and a negative Exponent,
 // EMathError "Invalid XtoY" for a negative Base and a non-integer Exponent (RaiseToPower(-8, 1/3)),
 // EOverflow when the result overflows.
 QOR_EXPORT Extended RaiseToPower(Extended Base, Extended Exponent);
 
-// The same with the double tolerances and RaiseToIntegerDouble; a non-integer power is formed in
-// Extended and rounded to double, an overflow of the rounding is EOverflow.
+// The same with the double tolerances and RaiseToIntegerDouble; a non-integer power is
+// e to the (Exponent * ln Base) formed in Extended and rounded to double, an overflow of the
+// rounding is EOverflow. Kept for callers that want double precision; the engine computes
+// powers in Extended.
 QOR_EXPORT double RaiseToPowerDouble(double Base, double Exponent);
 
-// 2 to the power X. An integral X in the 32-bit range goes to RaiseToIntegerDouble, so its
-// result must fit a double; any other X is e to the (X * ln 2) in Extended.
-//   TwoRaisedTo(1023.5) ~ 1.27E308, TwoRaisedTo(1024) raises EOverflow
+// 2 to the power X in Extended. An integral X in the 32-bit range goes to RaiseToInteger (exact);
+// any other X is the C library's exp2l.
+//   TwoRaisedTo(1023.5) ~ 1.27E308, TwoRaisedTo(1024) ~ 1.8E308, TwoRaisedTo(16384) raises
+//   EOverflow
 QOR_EXPORT Extended TwoRaisedTo(Extended X);
 
 // ---- Logarithms ----
@@ -118,7 +123,7 @@ QOR_EXPORT double ArcTangent2(double Y, double X);
 
 // Arc sine and arc cosine in radians. Values within the tolerance of 1 and -1 give the exact
 // end points: ArcSineChecked(1) == QorMath::PiOver2, ArcCosineChecked(-1) == QorMath::Pi.
-// Other values go through ArcTangent2 and are double-precision results.
+// Other values are the C library's asinl and acosl, to the last digit of Extended.
 // Raise EMathError "Invalid Value" when |X| > 1.
 QOR_EXPORT Extended ArcSineChecked(Extended X);
 QOR_EXPORT Extended ArcCosineChecked(Extended X);
@@ -130,45 +135,38 @@ QOR_EXPORT double RadiansToGrads(double X);
 
 // ---- Hyperbolic functions ----
 
-// sinh, cosh and tanh from a = e to the X. Beyond about 11356 in magnitude a overflows (positive
-// X: EOverflow) or underflows, after which 1/a is EZeroDivide or EOverflow (negative X).
-// HypTangent saturates instead: from |X| >= 64 it is exactly 1 or -1.
+// sinh, cosh and tanh by the C library's long double functions (expm1l inside, so small X keep
+// every digit: HypSine(1E-10) is 1E-10 to all digits). Beyond about 11357 in magnitude sinh and
+// cosh leave the range: EOverflow. HypTangent is exactly 1 or -1 from |X| >= 64.
 //   HypSine(1) ~ 1.1752, HypTangent(20000) == 1
 QOR_EXPORT Extended HypSine(Extended X);
 QOR_EXPORT Extended HypCosine(Extended X);
 QOR_EXPORT Extended HypTangent(Extended X);
 
-// asinh X = ln(X + sqrt(X^2 + 1)), negative X by symmetry. Raises EOverflow when X^2 overflows
-// (|X| above about 1E2466).
+// asinh, acosh and atanh by the C library's long double functions (log1pl inside, so
+// AreaHypSine(1E-20) is 1E-20; large X do not overflow).
+// AreaHypCosine raises EMathError "Not Defined for that Value" for X < 1, AreaHypTangent for
+// |X| >= 1.
 QOR_EXPORT Extended AreaHypSine(Extended X);
-
-// acosh X = ln(X + sqrt(X^2 - 1)). Raises EMathError "Not Defined for that Value" for X < 1,
-// EOverflow when X^2 overflows.
 QOR_EXPORT Extended AreaHypCosine(Extended X);
-
-// atanh X = 0.5 * ln((1 + X) / (1 - X)).
-// Raises EMathError "Not Defined for that Value" for |X| >= 1.
 QOR_EXPORT Extended AreaHypTangent(Extended X);
 
 // ---- Gamma ----
+// In Extended, by the C library's tgammal and lgammal (within a few ulps of Extended).
 
-// ln of the gamma function; negative X by the reflection formula.
-//   LogGamma(0.5) ~ 0.5723649429247001
-// Raises EMathError "Not Defined for that Value" for |X| < 5E-250 and for negative integers
-// (within 1E-13); EInvalidOp for negative X where gamma is negative (LogGamma(-0.5)); EOverflow
-// beyond the double range.
-QOR_EXPORT double LogGamma(double X);
+// ln of the gamma function.
+//   LogGamma(0.5) ~ 0.57236494292470008707, LogGamma(2) == 0
+// Raises EMathError "Not Defined for that Value" for |X| < 5E-3240 and for negative integers
+// (within 1E-17); EInvalidOp for negative X where gamma is negative (LogGamma(-0.5)); EOverflow
+// beyond the Extended range.
+QOR_EXPORT Extended LogGamma(Extended X);
 
-// 1 / gamma(X): 0 for |X| < 5E-250 and at the negative integers; e to the -LogGamma(X) for
-// positive X; for other negative X the power series of 1/gamma about 0 taken on the fractional
-// part of X and carried down to X by the recurrence 1/gamma(z - 1) = (z - 1) / gamma(z).
-// Raises EOverflow when the recurrence leaves the double range (X below about -171), and the
-// errors of LogGamma for positive X.
-QOR_EXPORT double ReciprocalGamma(double X);
+// 1 / gamma(X): 0 at the poles of gamma. Underflows quietly to 0 for large X; raises EOverflow
+// for X below about -1755, where gamma is below the Extended range.
+QOR_EXPORT Extended ReciprocalGamma(Extended X);
 
 // The gamma function.
-//   GammaFunction(5) ~ 24, GammaFunction(-0.5) ~ -3.5449077018110318
-// Raises EMathError "Not Defined for that Value" for |X| < 5E-250 and for negative integers
-// (within 1E-13); EOverflow for X above about 171.62 and, through ReciprocalGamma, for X below
-// about -171 (where gamma itself is below the normal double range).
-QOR_EXPORT double GammaFunction(double X);
+//   GammaFunction(5) == 24, GammaFunction(15) == 87178291200, GammaFunction(-0.5) ~ -3.5449
+// Raises EMathError "Not Defined for that Value" at the poles (|X| < 5E-3240, negative integers
+// within 1E-17); EOverflow for X above about 1755.5. Below about -1755 it underflows to 0.
+QOR_EXPORT Extended GammaFunction(Extended X);

@@ -16,20 +16,7 @@ template <typename T> bool BelowTolerance(T Value, T Tolerance, T Floor)
     return Tolerance == 0 ? std::fabs(Value) < Floor : std::fabs(Value) < std::fabs(Tolerance);
 }
 
-struct TExpPair {
-    Extended A;
-    Extended Inverse;
-};
-
-// e to the X and its reciprocal, each checked: the first overflows for large X, the second
-// divides by zero or overflows once e to the X has underflowed.
-TExpPair ExpAndInverse(Extended X)
-{
-    const Extended A = CheckedExp(X);
-    return {A, CheckedDiv<Extended>(1, A)};
-}
-
-// From here on the formula is exactly +-1, and e to the X would leave the range further out.
+// From here on tanh is exactly +-1 in Extended.
 constexpr Extended HypTangentSaturation = 64;
 
 } // namespace
@@ -62,32 +49,30 @@ double ArcTangent2(double Y, double X)
     return Y > 0 ? RoundToDouble(Pi - A) : RoundToDouble(A - Pi);
 }
 
+// The C library's asinl and acosl keep the whole significand; the atan2 of a rounded
+// sqrt(1 - X^2) in double precision kept about 16 digits. Only the exact end points give the
+// constants: a value just inside them has an arc sine visibly off pi/2 (1 - 1E-18 is
+// 1.4E-9 away), which no tolerance may round off.
 Extended ArcSineChecked(Extended X)
 {
     if (std::fabs(X) > 1)
         RaiseMathError(emtInvalidValue);
-    const Extended Eps = X * RelativeTolerance;
-    if (BelowTolerance(X, Eps, ZeroTolerance))
-        return 0;
-    if (NearlyEqual(X, 1, Eps))
+    if (X == 1)
         return PiOver2;
-    if (NearlyEqual(X, -1, Eps))
+    if (X == -1)
         return -PiOver2;
-    return ArcTangent2(RoundToDouble(X), RoundToDouble(CheckedSqrt(1 - X * X)));
+    return CheckedCall([](Extended V) { return std::asin(V); }, X);
 }
 
 Extended ArcCosineChecked(Extended X)
 {
     if (std::fabs(X) > 1)
         RaiseMathError(emtInvalidValue);
-    const Extended Eps = X * RelativeTolerance;
-    if (BelowTolerance(X, Eps, ZeroTolerance))
+    if (X == 0)
         return PiOver2;
-    if (NearlyEqual(X, 1, Eps))
-        return 0;
-    if (NearlyEqual(X, -1, Eps))
+    if (X == -1)
         return Pi;
-    return ArcTangent2(RoundToDouble(CheckedSqrt(1 - X * X)), RoundToDouble(X));
+    return CheckedCall([](Extended V) { return std::acos(V); }, X);
 }
 
 double GradsToRadians(double X)
@@ -100,46 +85,43 @@ double RadiansToGrads(double X)
     return RoundToDouble(static_cast<Extended>(X) * TwoHundredOverPi);
 }
 
+// The C library's long double hyperbolic functions build on expm1l and log1pl, so that small
+// arguments keep every digit (sinh 1E-10 is not 1.0000000003E-10, asinh 1E-20 not 0); the
+// cancelling formulas from e to the X lost them. A result beyond the range is an overflow.
+
 Extended HypSine(Extended X)
 {
-    const TExpPair E = ExpAndInverse(X);
-    return (E.A - E.Inverse) * 0.5L;
+    return CheckedCall([](Extended V) { return std::sinh(V); }, X);
 }
 
 Extended HypCosine(Extended X)
 {
-    const TExpPair E = ExpAndInverse(X);
-    return (E.A + E.Inverse) * 0.5L;
+    return CheckedCall([](Extended V) { return std::cosh(V); }, X);
 }
 
 Extended HypTangent(Extended X)
 {
-    // tanh is bounded: e to the X overflowing or underflowing is no reason for an error.
+    // Bounded: exactly 1 or -1 in Extended well before the saturation point.
     if (std::fabs(X) >= HypTangentSaturation)
         return X > 0 ? 1 : -1;
-    const TExpPair E = ExpAndInverse(X);
-    return (E.A - E.Inverse) / (E.A + E.Inverse);
+    return CheckedCall([](Extended V) { return std::tanh(V); }, X);
 }
 
 Extended AreaHypSine(Extended X)
 {
-    // asinh is odd. Taken directly, X + sqrt(X^2 + 1) cancels for negative X and reaches ln 0
-    // from about -4.3E9 on.
-    if (X < 0)
-        return -AreaHypSine(-X);
-    return CheckedLn(X + CheckedSqrt(CheckedMul(X, X) + 1));
+    return CheckedCall([](Extended V) { return std::asinh(V); }, X);
 }
 
 Extended AreaHypCosine(Extended X)
 {
     if (X < 1)
         RaiseMathError(emtNotDefinedForValue);
-    return CheckedLn(X + CheckedSqrt(CheckedMul(X, X) - 1));
+    return CheckedCall([](Extended V) { return std::acosh(V); }, X);
 }
 
 Extended AreaHypTangent(Extended X)
 {
     if (std::fabs(X) >= 1)
         RaiseMathError(emtNotDefinedForValue);
-    return 0.5L * CheckedLn((1 + X) / (1 - X));
+    return CheckedCall([](Extended V) { return std::atanh(V); }, X);
 }

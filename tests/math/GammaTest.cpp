@@ -9,13 +9,31 @@ namespace {
 const char16_t* const NotDefined = u"Not Defined for that Value";
 
 const TValueCase ValueRows[] = {
-    {"GammaFunction_5", [] { return Extended(GammaFunction(5)); }, 24, 1E-14L},
-    {"GammaFunction_0_5", [] { return Extended(GammaFunction(0.5)); }, 1.7724538509055159L, 1E-14L},
-    {"GammaFunction_m0_5", [] { return Extended(GammaFunction(-0.5)); }, -3.5449077018110318L,
-     1E-14L},
+    {"GammaFunction_5", [] { return GammaFunction(5); }, 24},
+    {"GammaFunction_15", [] { return GammaFunction(15); }, 87178291200},
+    {"GammaFunction_0_5", [] { return GammaFunction(0.5L); }, 1.772453850905516027298167483341L,
+     1E-18L},
+    {"GammaFunction_m0_5", [] { return GammaFunction(-0.5L); }, -3.544907701811032054596334966682L,
+     1E-18L},
+    {"LogGamma_2", [] { return LogGamma(2); }, 0},
+    {"LogGamma_1", [] { return LogGamma(1); }, 0},
     // Just outside the tolerance of a pole gamma is large but defined.
-    {"GammaFunction_m2_NotWithinTolerance", [] { return Extended(GammaFunction(-2 + 1E-12)); },
-     5E11L, 1E-3L},
+    {"GammaFunction_m2_NotWithinTolerance", [] { return GammaFunction(-2 + 1E-12L); }, 5E11L,
+     1E-3L},
+    {"GammaFunction_m2_00000000000001", [] { return GammaFunction(-2.00000000000001); },
+     -48952169862722.3212165281L, 1E-17L},
+    {"GammaFunction_m1em14", [] { return GammaFunction(-1E-14L); }, -100000000000000.577333734L,
+     1E-17L},
+    {"GammaFunction_1em260", [] { return GammaFunction(1E-260); }, 1.000000000000000038557419E+260L,
+     1E-17L},
+    // The double range is no limit in Extended.
+    {"GammaFunction_171_7", [] { return GammaFunction(171.7); }, 2.652239289842641730311354E+308L,
+     1E-17L},
+    {"GammaFunction_m171_5", [] { return GammaFunction(-171.5); },
+     1.931626543171199600472393E-310L, 1E-17L},
+    {"LogGamma_1e306", [] { return LogGamma(1E306); }, 7.035910384561779914397902E+308L, 1E-17L},
+    {"ReciprocalGamma_m200_5", [] { return ReciprocalGamma(-200.5); },
+     -3.556859518868041314000603E+375L, 1E-17L},
     // 1/gamma vanishes at the poles of gamma.
     {"ReciprocalGamma_0", [] { return Extended(ReciprocalGamma(0)); }, 0},
     {"ReciprocalGamma_m2", [] { return Extended(ReciprocalGamma(-2)); }, 0},
@@ -27,23 +45,21 @@ const TValueCase ValueRows[] = {
 
 const TErrorCase ErrorRows[] = {
     {"GammaFunction_0", [] { GammaFunction(0); }, MathError(NotDefined)},
-    {"GammaFunction_BelowZeroTolerance", [] { GammaFunction(1E-260); }, MathError(NotDefined)},
+    {"GammaFunction_BelowZeroTolerance", [] { GammaFunction(1E-3300L); }, MathError(NotDefined)},
     {"GammaFunction_m2", [] { GammaFunction(-2); }, MathError(NotDefined)},
-    {"GammaFunction_m2_WithinTolerance", [] { GammaFunction(-2.00000000000001); },
+    {"GammaFunction_m2_WithinTolerance", [] { GammaFunction(-2 - 1E-18L); },
      MathError(NotDefined)},
     {"GammaFunction_m1e300", [] { GammaFunction(-1E300); }, MathError(NotDefined)},
     // Tiny negative values count as the pole at 0 (their integer part is 0).
-    {"GammaFunction_m1em14", [] { GammaFunction(-1E-14); }, MathError(NotDefined)},
-    {"GammaFunction_171_7", [] { GammaFunction(171.7); }, Overflow},
-    // The recurrence downwards leaves the double range on the way.
-    {"GammaFunction_m171_5", [] { GammaFunction(-171.5); }, Overflow},
+    {"GammaFunction_m1em18", [] { GammaFunction(-1E-18L); }, MathError(NotDefined)},
+    {"GammaFunction_1756", [] { GammaFunction(1756); }, Overflow},
     {"LogGamma_0", [] { LogGamma(0); }, MathError(NotDefined)},
     {"LogGamma_m3", [] { LogGamma(-3); }, MathError(NotDefined)},
     // Where gamma is negative its logarithm is an invalid operation.
     {"LogGamma_m0_5", [] { LogGamma(-0.5); }, InvalidOp},
     {"LogGamma_m2_5", [] { LogGamma(-2.5); }, InvalidOp},
-    {"LogGamma_1e306", [] { LogGamma(1E306); }, Overflow},
-    {"ReciprocalGamma_m200_5", [] { ReciprocalGamma(-200.5); }, Overflow},
+    {"LogGamma_1e4930", [] { LogGamma(1E4930L); }, Overflow},
+    {"ReciprocalGamma_m1800_5", [] { ReciprocalGamma(-1800.5L); }, Overflow},
 };
 
 QOR_MATH_CASES(Gamma, ErrorRows, ValueRows);

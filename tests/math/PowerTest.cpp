@@ -28,6 +28,15 @@ const TValueCase ValueRows[] = {
     {"RaiseToInteger_2_16383", [] { return RaiseToInteger(2, 16383); }, std::ldexp(1.0L, 16383)},
     {"RaiseToInteger_2_m16382", [] { return RaiseToInteger(2, -16382); }, std::ldexp(1.0L, -16382)},
     {"RaiseToInteger_0_0", [] { return RaiseToInteger(0, 0); }, 1},
+    // Below the normal range: the denormal the exact value rounds to, or 0.
+    {"RaiseToInteger_10_m4940", [] { return RaiseToInteger(10, -4940); }, 1E-4940L, 1E-9L},
+    {"RaiseToInteger_2_m16445", [] { return RaiseToInteger(2, -16445); }, std::ldexp(1.0L, -16445)},
+    {"RaiseToInteger_2_LowestInteger", [] { return RaiseToInteger(2, LowestInteger); }, 0},
+    // Every product kept to twice the precision: exact and correctly rounded powers.
+    {"RaiseToInteger_0_1_m5", [] { return RaiseToInteger(0.1L, -5); }, 100000, 1E-18L},
+    {"RaiseToInteger_1_5_50", [] { return RaiseToInteger(1.5L, 50); },
+     637621500.2140495869282996043690573L, 1E-19L},
+    {"RaiseToInteger_m3_39", [] { return RaiseToInteger(-3, 39); }, -4052555153018976267.0L},
     {"RaiseToInteger_0_5", [] { return RaiseToInteger(0, 5); }, 0},
     {"RaiseToInteger_m1_7", [] { return RaiseToInteger(-1, 7); }, -1},
     {"RaiseToInteger_m1_m8", [] { return RaiseToInteger(-1, -8); }, 1},
@@ -80,6 +89,10 @@ const TValueCase ValueRows[] = {
     {"TwoRaisedTo_0_5", [] { return TwoRaisedTo(0.5L); }, std::sqrt(2.0L), 1E-18L},
     {"TwoRaisedTo_1023_5", [] { return TwoRaisedTo(1023.5L); }, std::ldexp(std::sqrt(2.0L), 1023),
      1E-16L},
+    // Integral exponents are exact over the whole Extended range.
+    {"TwoRaisedTo_1024", [] { return TwoRaisedTo(1024); }, std::ldexp(1.0L, 1024)},
+    {"TwoRaisedTo_m1074", [] { return TwoRaisedTo(-1074); }, std::ldexp(1.0L, -1074)},
+    {"TwoRaisedTo_16383", [] { return TwoRaisedTo(16383); }, std::ldexp(1.0L, 16383)},
     // Not integral: the Extended range applies.
     {"TwoRaisedTo_16000_5", [] { return TwoRaisedTo(16000.5L); },
      std::ldexp(std::sqrt(2.0L), 16000), 2E-15L},
@@ -96,11 +109,10 @@ const TErrorCase ErrorRows[] = {
     {"RaiseToInteger_BelowZeroTolerance_m2", [] { RaiseToInteger(1E-3300L, -2); },
      MathError(ZeroToNegPower)},
     {"RaiseToInteger_10_5000", [] { RaiseToInteger(10, 5000); }, Overflow},
-    // The reciprocal of a power that underflowed to 0.
-    {"RaiseToInteger_0_1_m5000", [] { RaiseToInteger(0.1L, -5000); }, ZeroDivide},
+    // 1E5000 is beyond the range, however it is reached.
+    {"RaiseToInteger_0_1_m5000", [] { RaiseToInteger(0.1L, -5000); }, Overflow},
     // |-2^31| taken in 32 bits would wrap and give 1.
-    {"RaiseToInteger_2_LowestInteger", [] { RaiseToInteger(2, LowestInteger); }, Overflow},
-    {"RaiseToInteger_0_5_LowestInteger", [] { RaiseToInteger(0.5L, LowestInteger); }, ZeroDivide},
+    {"RaiseToInteger_0_5_LowestInteger", [] { RaiseToInteger(0.5L, LowestInteger); }, Overflow},
 
     {"RaiseToIntegerDouble_0_m1", [] { RaiseToIntegerDouble(0, -1); }, MathError(ZeroToNegPower)},
     {"RaiseToIntegerDouble_BelowZeroTolerance_m1", [] { RaiseToIntegerDouble(1E-260, -1); },
@@ -124,9 +136,7 @@ const TErrorCase ErrorRows[] = {
     {"RaiseToPowerDouble_2_1024", [] { RaiseToPowerDouble(2, 1024); }, Overflow},
     {"RaiseToPowerDouble_2_1024_5", [] { RaiseToPowerDouble(2, 1024.5); }, Overflow},
 
-    // Integral exponents go through the double routine, whose products must fit a double.
-    {"TwoRaisedTo_1024", [] { TwoRaisedTo(1024); }, Overflow},
-    {"TwoRaisedTo_m1074", [] { TwoRaisedTo(-1074); }, Overflow},
+    {"TwoRaisedTo_16384", [] { TwoRaisedTo(16384); }, Overflow},
     {"TwoRaisedTo_1e10", [] { TwoRaisedTo(1E10L); }, Overflow},
 
     {"LogBase10_0", [] { LogBase10(0, QorMath::ZeroTolerance); }, MathError(ValueGZero)},

@@ -49,27 +49,11 @@ Extended Evaluate(std::string_view Function, Extended X)
     return 0;
 }
 
-// The error each routine's algorithm allows.
-Extended AllowedError(std::string_view Function, Extended Exact)
+// The error each routine allows: all are computed in Extended to within a few units of its last
+// place (an ulp is about 1.1E-19 of the value at most).
+Extended AllowedError(std::string_view /*Function*/, Extended Exact)
 {
-    const Extended Magnitude = std::fabs(Exact);
-    // ln(1 + x) for small x loses a few digits in Extended; the others are within a few units.
-    if (Function == "AreaHypSine" || Function == "AreaHypTangent")
-        return 2E-16L * Magnitude;
-    if (Function.starts_with("Hyp") || Function == "AreaHypCosine")
-        return 1E-17L * Magnitude;
-    // The fitted asymptotic series is good to about 2E-14 absolutely (worst between 13 and 20);
-    // the result is then rounded to double.
-    const Extended SeriesError = 3E-14L;
-    const Extended Rounding = 1.2E-16L;
-    if (Function == "LogGamma")
-        return SeriesError + Rounding * Magnitude;
-    // e to the log gamma turns the absolute error of log gamma into a relative one.
-    const Extended Relative = (SeriesError + Rounding * std::fabs(std::log(Magnitude))) * Magnitude;
-    // Near its zeros 1/gamma keeps the series' absolute error of about 6E-17.
-    if (Function == "ReciprocalGamma")
-        return std::max(Relative, 1E-16L);
-    return Relative;
+    return 1E-18L * std::fabs(Exact);
 }
 
 class Reference : public testing::TestWithParam<TReferenceRow> {};

@@ -54,7 +54,9 @@ const TValueCase ValueRows[] = {
 
     {"ArcSineChecked_1", [] { return ArcSineChecked(1); }, PiOver2},
     {"ArcSineChecked_m1", [] { return ArcSineChecked(-1); }, -PiOver2},
-    {"ArcSineChecked_NearlyOne", [] { return ArcSineChecked(1 - 1E-18L); }, PiOver2},
+    // 18 units below 1: the arc sine is 1.4E-9 below pi/2, no tolerance rounds that off.
+    {"ArcSineChecked_NearlyOne", [] { return ArcSineChecked(1 - 1E-18L); },
+     1.57079632539791275730810391809L, 1E-19L},
     {"ArcSineChecked_0", [] { return ArcSineChecked(0); }, 0},
     {"ArcSineChecked_0_5", [] { return ArcSineChecked(0.5L); }, PiDouble / 6, DoubleTol},
     {"ArcSineChecked_m0_5", [] { return ArcSineChecked(-0.5L); }, -PiDouble / 6, DoubleTol},
@@ -78,6 +80,23 @@ const TValueCase ValueRows[] = {
     {"HypTangent_20000", [] { return HypTangent(20000); }, 1},
     {"HypTangent_m20000", [] { return HypTangent(-20000); }, -1},
     {"HypSine_0", [] { return HypSine(0); }, 0},
+    // Just inside the range, where e to the X alone would already overflow.
+    {"HypSine_m11357", [] { return HypSine(-11357); }, -9.580782467129712829928367E+4931L,
+     1E-17L},
+    {"HypCosine_11357", [] { return HypCosine(11357); }, 9.580782467129712829928367E+4931L,
+     1E-17L},
+    // Small arguments keep every digit.
+    {"HypSine_1em10", [] { return HypSine(1E-10L); }, 1.000000000000000000016666666667E-10L,
+     1E-19L},
+    {"HypTangent_8em20", [] { return HypTangent(8E-20L); }, 8E-20L, 1E-19L},
+    {"AreaHypSine_1em20", [] { return AreaHypSine(1E-20L); }, 1E-20L, 1E-19L},
+    // X squared would overflow; the logarithm does not.
+    {"AreaHypSine_1e2467", [] { return AreaHypSine(1E2467L); }, 5681.170571596870647781761L,
+     1E-18L},
+    {"AreaHypSine_m1e2467", [] { return AreaHypSine(-1E2467L); }, -5681.170571596870647781761L,
+     1E-18L},
+    {"AreaHypCosine_1e2467", [] { return AreaHypCosine(1E2467L); }, 5681.170571596870647781761L,
+     1E-18L},
     {"AreaHypCosine_1", [] { return AreaHypCosine(1); }, 0},
     {"AreaHypTangent_0", [] { return AreaHypTangent(0); }, 0},
 };
@@ -102,15 +121,12 @@ const TErrorCase ErrorRows[] = {
     // e to the X overflows; for negative X it underflows to 0, or to a denormal whose reciprocal
     // overflows.
     {"HypSine_20000", [] { HypSine(20000); }, Overflow},
-    {"HypSine_m20000", [] { HypSine(-20000); }, ZeroDivide},
-    {"HypSine_m11357", [] { HypSine(-11357); }, Overflow},
-    {"HypCosine_11357", [] { HypCosine(11357); }, Overflow},
-    {"HypCosine_m20000", [] { HypCosine(-20000); }, ZeroDivide},
-    {"AreaHypSine_1e2467", [] { AreaHypSine(1E2467L); }, Overflow},
-    {"AreaHypSine_m1e2467", [] { AreaHypSine(-1E2467L); }, Overflow},
+    {"HypSine_m20000", [] { HypSine(-20000); }, Overflow},
+    {"HypSine_m11358", [] { HypSine(-11358); }, Overflow},
+    {"HypCosine_11358", [] { HypCosine(11358); }, Overflow},
+    {"HypCosine_m20000", [] { HypCosine(-20000); }, Overflow},
     {"AreaHypCosine_0_5", [] { AreaHypCosine(0.5L); }, MathError(NotDefined)},
     {"AreaHypCosine_JustBelowOne", [] { AreaHypCosine(1 - 1E-18L); }, MathError(NotDefined)},
-    {"AreaHypCosine_1e2467", [] { AreaHypCosine(1E2467L); }, Overflow},
     {"AreaHypTangent_1", [] { AreaHypTangent(1); }, MathError(NotDefined)},
     {"AreaHypTangent_m1", [] { AreaHypTangent(-1); }, MathError(NotDefined)},
     {"AreaHypTangent_1_5", [] { AreaHypTangent(1.5L); }, MathError(NotDefined)},
