@@ -271,26 +271,31 @@ bool TQorCalcEngine::PressOperatorKey(char32_t Code)
 {
     struct TOperatorKey {
         char16_t Code;
-        bool Inv;
         TKeySlot Key;
     };
     static const TOperatorKey Keys[] = {
-        {u'(', false, &TQorCalcEngine::InputLeftBracket},
-        {u')', false, &TQorCalcEngine::InputRightBracket},
-        {u'+', false, &TQorCalcEngine::DoAdd},
-        {u'-', false, &TQorCalcEngine::DoSubtract},
-        {u'*', false, &TQorCalcEngine::DoMultiply},
-        {u'/', false, &TQorCalcEngine::DoDivide},
-        {u'%', false, &TQorCalcEngine::DoPercent},
-        {u'^', false, &TQorCalcEngine::DoPower},
-        {u'@', true, &TQorCalcEngine::DoPower}, // the root
-        {u'=', false, &TQorCalcEngine::DoEquals},
+        {u'(', &TQorCalcEngine::InputLeftBracket},
+        {u')', &TQorCalcEngine::InputRightBracket},
+        {u'+', &TQorCalcEngine::DoAdd},
+        {u'-', &TQorCalcEngine::DoSubtract},
+        {u'*', &TQorCalcEngine::DoMultiply},
+        {u'/', &TQorCalcEngine::DoDivide},
+        {u'%', &TQorCalcEngine::DoPercent},
+        {u'^', &TQorCalcEngine::DoPower},
+        {u'=', &TQorCalcEngine::DoEquals},
     };
+    if (Code == u'@') {
+        // The root is the power key with Inv. Pressed as Inv and then the power key, the
+        // toggle would be on while the power key applies a pending function (a "cosh" waiting
+        // before "@3" would become arcosh) and would turn a root into a power if it were on
+        // already; the code is one key.
+        InputOperator(u'@');
+        ClearToggles();
+        return true;
+    }
     for (const TOperatorKey& K : Keys) {
         if (K.Code != Code)
             continue;
-        if (K.Inv)
-            DoInv();
         (this->*K.Key)();
         return true;
     }

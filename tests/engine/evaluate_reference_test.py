@@ -15,7 +15,7 @@ and gamma's poles are the negative integers within 1E-17. Everything else is pla
 computed at 256 bits.
 
 Comparison. A value shown with D decimals (of the number, or of the mantissa in exponent
-notation) passes when it lies within 0.75 of a unit of its last shown digit of the exact value,
+notation; at most 18 significant digits) passes when it lies within 0.75 of a unit of its last shown digit of the exact value,
 plus 32 units of 2^-64 of the value: displays wider than Extended (a 15-digit integer part with
 18 decimals) are judged at Extended's own precision. Rounding to the display loses at most half a
 unit, so a tie in the rounding can never make the test flaky, while a wrong last digit (99999.9999999999
@@ -341,10 +341,14 @@ def outcome(node, step):
         return ("error", "mpmath")
 
 
+# The formatter shows at most this many significant digits, whatever the decimals.
+SIGNIFICANT_DIGITS = 18
+
+
 def unit_of(shown, decimals):
-    """One unit of the last digit shown with the given decimals."""
+    """One unit of the last digit shown in exponent notation with the given decimals."""
     mantissa, _, exponent = shown.upper().partition("E")
-    return mpf(10) ** ((int(exponent) if exponent else 0) - decimals)
+    return mpf(10) ** ((int(exponent) if exponent else 0) - min(decimals, SIGNIFICANT_DIGITS - 1))
 
 
 def tolerance(value, unit):
@@ -375,11 +379,14 @@ def reference(node, seed):
 
 def shown_unit(value, decimals):
     """The unit of the last digit the formatter shows for value: fixed notation from 1E-7 to
-    1E15 (exclusive), exponent notation outside."""
+    1E15 (exclusive), exponent notation outside; never more than 18 significant digits."""
     a = abs(value)
-    if a == 0 or (mpf("1e-7") <= a < mpf("1e15")):
+    if a == 0:
         return mpf(10) ** -decimals
-    return mpf(10) ** (int(mpmath.floor(mpmath.log10(a))) - decimals)
+    magnitude = int(mpmath.floor(mpmath.log10(a)))
+    if mpf("1e-7") <= a < mpf("1e15"):
+        return max(mpf(10) ** -decimals, mpf(10) ** (magnitude - SIGNIFICANT_DIGITS + 1))
+    return mpf(10) ** (magnitude - min(decimals, SIGNIFICANT_DIGITS - 1))
 
 
 def judge(node, seed, shown, decimals):
