@@ -158,8 +158,7 @@ Extended WidePower(Extended X, std::int32_t N)
         return 0;
     const Extended Value = Result.Hi + Result.Lo;
     const int Exponent = static_cast<int>(Result.Exponent);
-    return CheckedCall([](Extended V, int Power) { return std::ldexp(V, Power); }, Value,
-                       Exponent);
+    return CheckedCall([](Extended V, int Power) { return std::ldexp(V, Power); }, Value, Exponent);
 }
 
 bool NearlyEqualIn(Extended A, Extended B, Extended Eps)

@@ -125,7 +125,10 @@ const FunctionRow FunctionRows[] = {
     {u"inv ln 12000 =", Prefix, u"Error!", Overflow},
     {u"gamma 2 +/- =", Prefix, u"Error!", NotDefined},
     {u"gamma 0 =", Prefix, u"Error!", NotDefined},
-    {u"gamma 172 =", Prefix, u"Error!", Overflow},
+    // Gamma in Extended: beyond the double range, up to about 1755.
+    {u"gamma 172 =", Prefix, u"1.2410E+309"},
+    {u"gamma 15 =", Prefix, u"87178291200.0000"},
+    {u"gamma 1756 =", Prefix, u"Error!", Overflow},
     {u"floor 1 E 19 =", Prefix, u"Error!", u"Invalid floating point operation"},
     // tanh is bounded and asinh odd: no error far out.
     {u"hyp tan 20000 =", Prefix, u"1.0000"},
@@ -165,7 +168,8 @@ const FunctionRow FunctionRows[] = {
     // Rounding is immediate in prefix mode too.
     {u"2.345 round2", Prefix, u"2.3500", u"", u"2.3450 | round 2"},
     {u"round2", Prefix, u"0.0000", u"", u"round 2"},
-    {u"1024 inv lg2", Postfix, u"Error!", Overflow, u"ERR"},
+    {u"1024 inv lg2", Postfix, u"1.7977E+308", u"", u"1024.0000 | 2^x"},
+    {u"16384 inv lg2", Postfix, u"Error!", Overflow, u"ERR"},
     {u"5000 inv log", Postfix, u"Error!", Overflow},
     {u"1 E 4000 sqr", Postfix, u"Error!", Overflow, u"ERR | x^2"},
     // A typed argument beyond the range is an overflow, not 0.
@@ -312,7 +316,7 @@ TEST(ValueSlot, OverrideIsUsedByBothModes)
     EXPECT_EQ(Engine.GetDisplayStr(), u"6.0000"_qs);
 }
 
-TEST(ValueSlot, GammaResultsAreHeldInDoublePrecision)
+TEST(ValueSlot, GammaResultsKeepExtendedPrecision)
 {
     KnownRegionalSettings Regional;
     struct Exposed : TQorCalcEngine {
@@ -321,9 +325,9 @@ TEST(ValueSlot, GammaResultsAreHeldInDoublePrecision)
     } Engine;
     const Extended Gamma = Engine.CalcGamma(0.3L);
     const Extended LnGamma = Engine.CalcLnGamma(0.1L);
-    EXPECT_EQ(Gamma, static_cast<Extended>(static_cast<double>(Gamma)));
-    EXPECT_EQ(LnGamma, static_cast<Extended>(static_cast<double>(LnGamma)));
-    EXPECT_NEAR(static_cast<double>(Gamma), 2.991568987687590, 1e-14);
+    // mpmath, at the Extended arguments.
+    EXPECT_NEAR(Gamma, 2.99156898768759062819891334778L, 1E-18L);
+    EXPECT_NEAR(LnGamma, 2.25271265173420595985557482418L, 1E-18L);
 }
 
 } // namespace

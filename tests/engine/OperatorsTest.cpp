@@ -121,17 +121,20 @@ const CalcRow CalcRows[] = {
     {u"1 / 0 +", Default, u"0", u"Division by Zero", u"- - - - ERROR - - - - | +"},
     {u"1 / 0 + 5 =", Default, u"Error!", u"Invalid Equation"},
     {u"0 / 5 =", Default, u"0.0000"},
-    // Powers and roots in double precision.
+    // Powers and roots in Extended.
     {u"27 inv ^ 3 =", Default, u"3.0000", u"", u"27.0000 | x ^ 1/y | 3.0000 | = | 3.0000"},
     {u"8 inv ^ 0 =", Default, u"Error!", u"Floating point division by zero"},
     {u"1 E 400 inv ^ 0 =", Default, u"Error!", u"Floating point division by zero"},
-    {u"1 E 400 inv ^ 2 =", Default, u"Error!", u"Floating point overflow"},
+    {u"1 E 400 inv ^ 2 =", Default, u"1.0000E+200"},
     {u"0 ^ - 1 =", Default, u"Error!", u"Cannot Raise 0 to a Negative Power"},
     {u"- 8 ^ 0.5 =", Default, u"Error!", u"Invalid XtoY"},
     {u"- 8 ^ 3 =", Default, u"-512.0000", u"", u"-8.0000 | x ^ y | 3.0000 | = | -512.0000"},
-    {u"2 ^ 1024 =", Default, u"Error!", u"Floating point overflow"},
-    // The operands of a power are rounded to double precision first.
-    {u"1 E 400 ^ 1 =", Default, u"Error!", u"Floating point overflow"},
+    {u"2 ^ 1024 =", Default, u"1.7977E+308"},
+    {u"2 ^ 16384 =", Default, u"Error!", u"Floating point overflow"},
+    {u"1 E 400 ^ 1 =", Default, u"1.0000E+400"},
+    {u"0.1 ^ 5 +/- =", Default, u"100000.0000"},
+    // Below the normal range: the denormal or 0 the exact value rounds to, no error.
+    {u"10 ^ 4951 +/- =", Default, u"0.0000"},
     {u"1 E 4000 * 1 E 4000 =", Default, u"Error!", u"Floating point overflow"},
     {u"1 E 4000 + 1 E 4000 =", Default, u"2.0000E+4000"},
     // A typed number beyond the range is an overflow, as a result beyond it is; one below the
@@ -170,13 +173,15 @@ TEST_F(EngineTest, SumsBeyondTheDoubleRangeStayInExtended)
     EXPECT_EQ(Engine.AsFloat(), 2e4000L);
 }
 
-TEST_F(EngineTest, PowersAreComputedInDoublePrecision)
+TEST_F(EngineTest, PowersAreComputedInExtended)
 {
     PressKeys(Engine, u"2 ^ 0.5 ="_qs);
-    const Extended Root = Engine.AsFloat();
-    EXPECT_EQ(Root, static_cast<Extended>(static_cast<double>(Root)));
-    EXPECT_NE(Root, std::sqrt(2.0L));
-    EXPECT_NEAR(static_cast<double>(Root), std::sqrt(2.0), 1e-15);
+    EXPECT_NEAR(Engine.AsFloat(), std::sqrt(2.0L), 2E-19L);
+    // Integer powers are exact where the result is representable.
+    PressKeys(Engine, u"AC 3 ^ 39 ="_qs);
+    EXPECT_EQ(Engine.AsFloat(), 4052555153018976267.0L);
+    PressKeys(Engine, u"AC 0.1 ^ 5 +/- ="_qs);
+    EXPECT_NEAR(Engine.AsFloat(), 100000.0L, 1E-13L);
 }
 
 TEST_F(EngineTest, RootsUseTheReciprocalOfTheIndex)

@@ -29,8 +29,8 @@ const TValueCase ValueRows[] = {
     // The double range is no limit in Extended.
     {"GammaFunction_171_7", [] { return GammaFunction(171.7); }, 2.652239289842641730311354E+308L,
      1E-17L},
-    {"GammaFunction_m171_5", [] { return GammaFunction(-171.5); },
-     1.931626543171199600472393E-310L, 1E-17L},
+    {"GammaFunction_m171_5", [] { return GammaFunction(-171.5); }, 1.931626543171199600472393E-310L,
+     1E-17L},
     {"LogGamma_1e306", [] { return LogGamma(1E306); }, 7.035910384561779914397902E+308L, 1E-17L},
     {"ReciprocalGamma_m200_5", [] { return ReciprocalGamma(-200.5); },
      -3.556859518868041314000603E+375L, 1E-17L},
@@ -47,8 +47,7 @@ const TErrorCase ErrorRows[] = {
     {"GammaFunction_0", [] { GammaFunction(0); }, MathError(NotDefined)},
     {"GammaFunction_BelowZeroTolerance", [] { GammaFunction(1E-3300L); }, MathError(NotDefined)},
     {"GammaFunction_m2", [] { GammaFunction(-2); }, MathError(NotDefined)},
-    {"GammaFunction_m2_WithinTolerance", [] { GammaFunction(-2 - 1E-18L); },
-     MathError(NotDefined)},
+    {"GammaFunction_m2_WithinTolerance", [] { GammaFunction(-2 - 1E-18L); }, MathError(NotDefined)},
     {"GammaFunction_m1e300", [] { GammaFunction(-1E300); }, MathError(NotDefined)},
     // Tiny negative values count as the pole at 0 (their integer part is 0).
     {"GammaFunction_m1em18", [] { GammaFunction(-1E-18L); }, MathError(NotDefined)},

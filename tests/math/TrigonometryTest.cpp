@@ -81,10 +81,8 @@ const TValueCase ValueRows[] = {
     {"HypTangent_m20000", [] { return HypTangent(-20000); }, -1},
     {"HypSine_0", [] { return HypSine(0); }, 0},
     // Just inside the range, where e to the X alone would already overflow.
-    {"HypSine_m11357", [] { return HypSine(-11357); }, -9.580782467129712829928367E+4931L,
-     1E-17L},
-    {"HypCosine_11357", [] { return HypCosine(11357); }, 9.580782467129712829928367E+4931L,
-     1E-17L},
+    {"HypSine_m11357", [] { return HypSine(-11357); }, -9.580782467129712829928367E+4931L, 1E-17L},
+    {"HypCosine_11357", [] { return HypCosine(11357); }, 9.580782467129712829928367E+4931L, 1E-17L},
     // Small arguments keep every digit.
     {"HypSine_1em10", [] { return HypSine(1E-10L); }, 1.000000000000000000016666666667E-10L,
      1E-19L},
