@@ -97,6 +97,40 @@ row "error then a good line" 1 "4" "qor-eval: line 1: Division by Zero" "1/0${NL
 row "error line numbers count blank lines" 1 "1" "qor-eval: line 3: Division by Zero" \
     "1${NL}${NL}5/(2-2)${NL}"
 row "error overflow" 1 "" "qor-eval: expression 1: Floating point overflow" "" "10^4000*10^4000"
+row "error square root of a negative number" 1 "2" \
+    "qor-eval: expression 1: Square Root of Negative" "" "sqrt(-4)" "sqrt 4"
+row "error the first one stands" 1 "" "qor-eval: expression 1: Division by Zero" "" "1/0*2"
+# A NUL byte cannot pass through a shell variable, so this row pipes its input itself.
+Code=0
+Out=$(printf '4\0+1\n2+3\n' | timeout 60 "$PROGRAM" 2>"$WORK/err") || Code=$?
+if [ "$Code" == 1 ] && [ "$Out" == "5" ] &&
+    [ "$(cat "$WORK/err")" == "qor-eval: line 1: control character U+0000 in the expression" ]; then
+    echo "ok   error control character NUL in a line"
+else
+    FAILED=1
+    echo "FAIL error control character NUL in a line: exit $Code, stdout $Out, stderr $(cat "$WORK/err")"
+fi
+row "error control character escape" 1 "" \
+    "qor-eval: expression 1: control character U+001B in the expression" "" $'\e[A7'
+row "tab is a blank" 0 "7" "" "" $'3\t+4'
+
+# Right answers: keywords are one key each, a unary minus negates what follows, and every digit
+# shown is right (bc -l and mpmath agree on these).
+row "right exp of a square root" 0 "7.3890560989" "" "" "exp(sqrt(4))"
+row "right arcsin of arcsin" 0 "0.5510695831" "" "" "arcsin(arcsin(0.5))"
+row "right sinh of cos" 0 "0.5669767944" "" "" "sinh(cos(1))"
+row "right exp of pi squared" 0 "535.4916555248" "" "" "exp(pi)^2"
+row "right minus pi" 0 "-3.1415926536" "" "" "-pi"
+row "right minus a function" 0 "-6" "" "" "2*-sqrt(9)"
+row "right minus a bracket in a power" 0 "0.125" "" "" "2^-(3)"
+row "right minus binds as a sign" 0 "4" "" "" "-2^2"
+row "right negative power" 0 "100000" "" "" "0.1^-5"
+row "right gamma" 0 "87178291200" "" "" "gamma(15)"
+row "right log gamma" 0 "0" "" "" "lngamma(2)"
+row "right small tanh" 0 "8E-20" "" "" "tanh(8e-20)"
+row "right small sinh" 0 "1E-10" "" "" "--decimals=18" "sinh(1e-10)"
+row "right small arsinh" 0 "8.6071031605E+19" "" "" "pi/arsinh(3.65e-20)"
+row "right below the normal range" 0 "0" "" "" "10^-4951"
 
 # Bad input.
 row "bad unknown word" 1 "" "qor-eval: expression 1: Unknown Function - abc" "" "2+abc"
