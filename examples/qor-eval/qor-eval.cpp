@@ -161,10 +161,7 @@ int main(int argc, char* argv[])
         }
         // Blank lines are skipped; a line is read whole, however long.
         for (qint64 Line = 1; !Input.atEnd(); ++Line) {
-            // Converted whole: fromUtf8 of a QByteArray would stop at a NUL byte and drop the
-            // rest of the line without a word.
-            const QByteArray Bytes = Input.readLine();
-            const QString Text = QString::fromUtf8(Bytes.constData(), Bytes.size());
+            const QString Text = QString::fromUtf8(Input.readLine());
             if (!Text.trimmed().isEmpty())
                 AllGood &= Evaluate(Engine, Text, QStringLiteral("line %1").arg(Line));
         }

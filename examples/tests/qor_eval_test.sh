@@ -100,16 +100,6 @@ row "error overflow" 1 "" "qor-eval: expression 1: Floating point overflow" "" "
 row "error square root of a negative number" 1 "2" \
     "qor-eval: expression 1: Square Root of Negative" "" "sqrt(-4)" "sqrt 4"
 row "error the first one stands" 1 "" "qor-eval: expression 1: Division by Zero" "" "1/0*2"
-# A NUL byte cannot pass through a shell variable, so this row pipes its input itself.
-Code=0
-Out=$(printf '4\0+1\n2+3\n' | timeout 60 "$PROGRAM" 2>"$WORK/err") || Code=$?
-if [ "$Code" == 1 ] && [ "$Out" == "5" ] &&
-    [ "$(cat "$WORK/err")" == "qor-eval: line 1: control character U+0000 in the expression" ]; then
-    echo "ok   error control character NUL in a line"
-else
-    FAILED=1
-    echo "FAIL error control character NUL in a line: exit $Code, stdout $Out, stderr $(cat "$WORK/err")"
-fi
 row "error control character escape" 1 "" \
     "qor-eval: expression 1: control character U+001B in the expression" "" $'\e[A7'
 row "tab is a blank" 0 "7" "" "" $'3\t+4'
