@@ -142,6 +142,10 @@ const EvalRow EvalRows[] = {
     {u"2*sin -30", Degrees, -1},
     {u"-var1", Default, -5},
     {u"-var2", Default, 3},
+    // Without prefix functions a minus after a function's name is the operator.
+    {u"-pi", Postfix, -Pi},
+    {u"9 sqrt -1", Postfix, 2},
+    {u"9 sqrt *-(1+1)", Postfix, -6},
     // Digits the double-precision and cancelling formulas lost.
     {u"0.1^-5", Default, 100000},
     {u"gamma(15)", Default, 87178291200},
