@@ -7,26 +7,33 @@ digits the formatter shows.
 
 The expressions cover every function keyword, unary minus before numbers, constants, functions
 and brackets, the four operators, powers and roots, brackets and percent. The reference reads
-each number as the engine does (the Extended nearest to it, 64-bit significand) and follows the
-engine's documented rules where they are rules and not rounding: a power of an exponent within
-1E-17 of an integer is an integer power, a base within 1E-17 of 1 gives 1, floor and ceiling
-treat a value within 1E-17 of an integer as that integer, the tangent refuses a vanishing cosine,
-and gamma's poles are the negative integers within 1E-17. Everything else is plain mathematics,
-computed at 256 bits.
+each number as the engine does (the Extended nearest to it, 64-bit significand; pi is the
+engine's constant, pi truncated to 64 bits) and follows the engine's documented rules where they
+are rules and not rounding: a power of an exponent within 1E-17 of an integer is an integer
+power, a base within 1E-17 of 1 gives 1, floor and ceiling treat a value within 1E-17 of an
+integer as that integer, the tangent refuses a vanishing cosine, and gamma's poles are the
+negative integers within 1E-17. Everything else is plain mathematics, computed at 256 bits.
+
+Error bounds. Alongside each exact value the reference carries a bound of the error an engine
+may make that computes every step to within 8 units in the last place of Extended (the C
+library's functions are within 4, the other steps within 1): each number, constant and step
+adds 8 ulps of its value, and the error already present is carried through each function and
+operator by its change over the interval the operand may lie in. Where that interval crosses a
+point where the result jumps (the end of a function's domain, a pole, an integer for floor and
+ceiling, zero for a divisor or for the base of a real power, the edge of one of the engine's
+tolerances), no engine computing in Extended could be held to the exact result, and the
+expression is skipped; so are sines of arguments known to less than 1E-3. So are results beyond
+1E4900 or below 1E-4900 in magnitude, and final values below 1E-3200, which the formatter shows
+as 0.
 
 Comparison. A value shown with D decimals (of the number, or of the mantissa in exponent
-notation; at most 18 significant digits) passes when it lies within 0.75 of a unit of its last shown digit of the exact value,
-plus 32 units of 2^-64 of the value: displays wider than Extended (a 15-digit integer part with
-18 decimals) are judged at Extended's own precision. Rounding to the display loses at most half a
-unit, so a tie in the rounding can never make the test flaky, while a wrong last digit (99999.9999999999
-for 100000) is a whole unit off and fails. An error passes when the reference has an error too.
-
-Ill-conditioned expressions are skipped, not judged: the reference is evaluated three more times
-with every number and every intermediate result moved by up to 8 units of 2^-64 at random (what
-an engine computing every step to a few ulps of Extended may do); when one of these leaves the
-tolerance above, or turns a value into an error or back, no engine computing in Extended could be
-held to the exact value, and the expression is skipped. So are values beyond 1E4900 or below
-1E-4900 in magnitude, at the edges of the range.
+notation; at most 18 significant digits) passes when it lies within 0.75 of a unit of its last
+shown digit, plus the error bound, of the exact value. Rounding to the display loses at most
+half a unit, so a tie in the rounding can never make the test flaky, while a wrong digit is
+caught: where the bound is small (the usual case) a last digit one unit off already fails
+(99999.9999999999 for 100000). Near a change of notation (1E-7, 1E15) the coarser unit of the
+two applies. An expression whose bound exceeds one unit of the last shown digit cannot be
+judged at the digits shown and is skipped. An error passes when the reference has an error too.
 
 On a difference the test shrinks the expression (to the smallest part of it that still differs)
 and prints it with both values; the exit status is then 1.
@@ -45,12 +52,15 @@ EXT_BITS = 64
 EXT_MAX = mpf(2) ** 16384 * (1 - mpf(2) ** -64)
 EDGE_HIGH = mpf(10) ** 4900
 EDGE_LOW = mpf(10) ** -4900
+DISPLAY_ZERO = mpf("1e-3200")
 ZERO_TOLERANCE = mpf("5e-3240")
 RELATIVE_TOLERANCE = mpf("1e-17")
 INT32_LOW, INT32_HIGH = -(2 ** 31), 2 ** 31 - 1
 INT64_LIMIT = mpf(2) ** 63
-PERTURBATION_ULPS = 8
-PERTURBED_RUNS = 3
+STEP_ULPS = 8
+ULP = mpf(2) ** -63  # relative: a unit in the last place of a value in [1, 2)
+# The formatter shows at most this many significant digits, whatever the decimals.
+SIGNIFICANT_DIGITS = 18
 
 FUNCTIONS = {
     "sin": "sin", "cos": "cos", "tan": "tan",
@@ -90,8 +100,12 @@ def nearly_equal(a, b, eps=RELATIVE_TOLERANCE):
     return abs(a - b) <= min(abs(a), abs(b)) * abs(eps)
 
 
+def truncated(x):
+    return mpmath.floor(x) if x >= 0 else -mpmath.floor(-x)
+
+
 def is_pole(x):
-    return abs(x) < ZERO_TOLERANCE or (x < 0 and nearly_equal(mpmath.floor(x) if x >= 0 else -mpmath.floor(-x), x))
+    return abs(x) < ZERO_TOLERANCE or (x < 0 and nearly_equal(truncated(x), x))
 
 
 def tolerant_integer(x, rounder):
@@ -173,81 +187,146 @@ def function_value(name, x):
     raise AssertionError(name)
 
 
-def power(x, y):
+def power_branch(x, y):
+    """The rule a power takes in the engine and its value; DomainError where it has none."""
     if abs(y) < ZERO_TOLERANCE:
-        return mpf(1)
+        return ("one", mpf(1))
     if abs(x) < ZERO_TOLERANCE:
         if y < 0:
             raise DomainError("0^-y")
-        return mpf(0)
+        return ("zero", mpf(0))
     if nearly_equal(x, 1):
-        return mpf(1)
-    truncated = mpmath.floor(y) if y >= 0 else -mpmath.floor(-y)
-    if nearly_equal(truncated, y) and INT32_LOW <= y <= INT32_HIGH:
+        return ("one", mpf(1))
+    if nearly_equal(truncated(y), y) and INT32_LOW <= y <= INT32_HIGH:
         n = int(mpmath.nint(y))
         if nearly_equal(x, -1):
-            return mpf(-1) if n % 2 else mpf(1)
-        if abs(x) > mpf(10) ** 10000 or abs(x) < mpf(10) ** -10000 or abs(n * mp.log(abs(x))) > 12000:
+            return ("int", mpf(-1) if n % 2 else mpf(1))
+        if abs(n * mp.log(abs(x))) > 12000:
             raise Skip()
-        return x ** n
+        return ("int %d" % n, x ** n)
     if x > 0:
         if abs(y * mp.log(x)) > 12000:
             raise Skip()
-        return x ** y
+        return ("real", x ** y)
     raise DomainError("x^y")
+
+
+def outcome_of(compute, *args):
+    try:
+        return ("value", compute(*args))
+    except DomainError as e:
+        return ("error", str(e))
+    except (ZeroDivisionError, ValueError, OverflowError):
+        return ("error", "mpmath")
+
+
+def spread(compute, centre, corners):
+    """The result at centre and its largest change over the corners of the operands' intervals;
+    Skip where it jumps between a value and an error within them."""
+    exact = outcome_of(compute, *centre)
+    kinds = {exact[0]}
+    change = mpf(0)
+    for corner in corners:
+        other = outcome_of(compute, *corner)
+        kinds.add(other[0])
+        if other[0] == "value" and exact[0] == "value":
+            change = max(change, abs(other[1] - exact[1]))
+    if len(kinds) > 1:
+        raise Skip()
+    if exact[0] == "error":
+        raise DomainError(exact[1])
+    return exact[1], change
 
 
 def literal(text):
     return extended(mpf(text))
 
 
+ENGINE_PI = mpmath.floor(mp.pi * 2 ** 62) / mpf(2) ** 62
+
 # Nodes: ("num", text), ("pi",), ("neg", child), ("paren", child), ("fn", keyword, child),
 # ("bin", op, left, right), ("pct", op, a, b).
 LEVEL = {"+": 1, "-": 1, "*": 2, "/": 2, "^": 3, "@": 3}
+PERIODIC = ("sin", "cos", "tan")
+STEPWISE = ("floor", "ceil", "sgn")
+TOLERANT = STEPWISE + ("gamma", "lngamma")
 
 
-def evaluate(node, step):
-    """The value of node; step(v) rounds and perturbs each result (identity for the exact run)."""
-    kind = node[0]
-    if kind == "num":
-        v = step(literal(node[1]))
-    elif kind == "pi":
-        v = step(extended(mp.pi))
-    elif kind == "neg":
-        v = -evaluate(node[1], step)
-    elif kind == "paren":
-        v = evaluate(node[1], step)
-    elif kind == "fn":
-        v = step(function_value(FUNCTIONS[node[1]], evaluate(node[2], step)))
-    elif kind == "pct":
-        a, b = step(literal(node[2])), step(literal(node[3]))
-        share = step(a * b / 100)
-        v = step(binary(node[1], a, share, step))
-    else:
-        v = binary(node[1], evaluate(node[2], step), evaluate(node[3], step), step)
+def step_error(v):
+    return STEP_ULPS * ULP * abs(v)
+
+
+def checked(v, e):
     if abs(v) > EXT_MAX:
         raise DomainError("overflow")
-    if abs(v) > EDGE_HIGH or (v != 0 and abs(v) < EDGE_LOW):
+    if abs(v) + e > EDGE_HIGH or (v != 0 and abs(v) < EDGE_LOW):
         raise Skip()
-    return v
+    return v, e
 
 
-def binary(op, a, b, step):
-    if op == "+":
-        return step(a + b)
-    if op == "-":
-        return step(a - b)
+def evaluate(node):
+    """The exact value of node and the bound of an engine's error in it."""
+    kind = node[0]
+    if kind == "num":
+        v = literal(node[1])
+        return checked(v, step_error(v))
+    if kind == "pi":
+        return checked(ENGINE_PI, step_error(ENGINE_PI))
+    if kind == "neg":
+        v, e = evaluate(node[1])
+        return -v, e
+    if kind == "paren":
+        return evaluate(node[1])
+    if kind == "fn":
+        x, ex = evaluate(node[2])
+        name = FUNCTIONS[node[1]]
+        if name in PERIODIC and ex > mpf("1e-3"):
+            raise Skip()
+        # The tolerances of floor, ceiling and the poles widen the interval on both sides.
+        margin = ex + 4 * RELATIVE_TOLERANCE * abs(x) if name in TOLERANT else ex
+        v, change = spread(lambda t: function_value(name, t), (x,), ((x - margin,), (x + margin,)))
+        if name in STEPWISE and change != 0:
+            raise Skip()
+        return checked(v, change + step_error(v))
+    if kind == "pct":
+        a, b = literal(node[2]), literal(node[3])
+        ea, eb = step_error(a), step_error(b)
+        share = a * b / 100
+        es = abs(b) * ea + abs(a) * eb + step_error(share)
+        return binary(node[1], a, ea, share, es)
+    a, ea = evaluate(node[2])
+    b, eb = evaluate(node[3])
+    return binary(node[1], a, ea, b, eb)
+
+
+def binary(op, a, ea, b, eb):
+    if op in "+-":
+        v = a + b if op == "+" else a - b
+        return checked(v, ea + eb + step_error(v))
     if op == "*":
-        return step(a * b)
-    if op == "/":
-        if b == 0:
+        v = a * b
+        return checked(v, abs(b) * ea + abs(a) * eb + ea * eb + step_error(v))
+    if op in "/@":
+        if b == 0 and eb == 0:
             raise DomainError("division by zero")
-        return step(a / b)
-    if op == "^":
-        return step(power(a, b))
-    if b == 0:
-        raise DomainError("root index 0")
-    return step(power(a, extended(1 / b)))
+        if abs(b) <= eb:
+            raise Skip()
+    if op == "/":
+        v = a / b
+        return checked(v, (ea + abs(v) * eb) / (abs(b) - eb) + step_error(v))
+    if op == "@":
+        # The root takes the reciprocal of its index in Extended first.
+        y = extended(1 / b)
+        ey = eb / (abs(b) * (abs(b) - eb)) + step_error(y)
+    else:
+        y, ey = b, eb
+    # The same rule of the engine's powers over the whole interval, or no judgement.
+    centre_rule = outcome_of(lambda x, t: power_branch(x, t)[0], a, y)
+    corners = [(a + sa * ea, y + sy * ey) for sa in (-1, 1) for sy in (-1, 1)]
+    if any(outcome_of(lambda x, t: power_branch(x, t)[0], *c) != centre_rule for c in corners):
+        raise Skip()
+    v, change = spread(lambda x, t: power_branch(x, t)[1], (a, y), corners)
+    return checked(v, change + step_error(v))
 
 
 def text(node, random_times=None):
@@ -323,96 +402,60 @@ def random_node(rng, depth):
     return ("bin", op, random_node(rng, depth - 1), random_node(rng, depth - 1))
 
 
-def perturbing_step(rng):
-    def step(v):
-        v = extended(v)
-        if v == 0:
-            return v
-        return v * (1 + rng.randint(-PERTURBATION_ULPS, PERTURBATION_ULPS) * mpf(2) ** -EXT_BITS)
-    return step
-
-
-def outcome(node, step):
+def reference(node):
+    """("value", v, bound), ("error", reason) or ("skip",)."""
     try:
-        return ("value", evaluate(node, step))
-    except DomainError as e:
-        return ("error", str(e))
+        v, e = evaluate(node)
+    except Skip:
+        return ("skip",)
+    except DomainError as error:
+        return ("error", str(error))
     except (ZeroDivisionError, ValueError, OverflowError):
         return ("error", "mpmath")
+    if v != 0 and abs(v) < DISPLAY_ZERO:
+        return ("skip",)
+    return ("value", v, e)
 
 
-# The formatter shows at most this many significant digits, whatever the decimals.
-SIGNIFICANT_DIGITS = 18
-
-
-def unit_of(shown, decimals):
-    """One unit of the last digit shown in exponent notation with the given decimals."""
-    mantissa, _, exponent = shown.upper().partition("E")
-    return mpf(10) ** ((int(exponent) if exponent else 0) - min(decimals, SIGNIFICANT_DIGITS - 1))
-
-
-def tolerance(value, unit):
-    return unit * mpf("0.75") + 32 * abs(value) * mpf(2) ** -EXT_BITS
-
-
-def reference(node, seed):
-    """("value", v, tolerance unit source), ("error", reason) or ("skip", reason)."""
-    try:
-        exact = outcome(node, lambda v: v)
-    except Skip:
-        return ("skip", "range")
-    rng = random.Random(seed)
-    perturbed = []
-    for _ in range(PERTURBED_RUNS):
-        try:
-            perturbed.append(outcome(node, perturbing_step(rng)))
-        except Skip:
-            return ("skip", "range")
-    if exact[0] == "error":
-        if any(p[0] != "error" for p in perturbed):
-            return ("skip", "ill-conditioned")
-        return exact
-    if any(p[0] != "value" for p in perturbed):
-        return ("skip", "ill-conditioned")
-    return ("value", exact[1], [p[1] for p in perturbed])
-
-
-def shown_unit(value, decimals):
-    """The unit of the last digit the formatter shows for value: fixed notation from 1E-7 to
-    1E15 (exclusive), exponent notation outside; never more than 18 significant digits."""
-    a = abs(value)
-    if a == 0:
-        return mpf(10) ** -decimals
-    magnitude = int(mpmath.floor(mpmath.log10(a)))
-    if mpf("1e-7") <= a < mpf("1e15"):
+def unit_in(notation, value, decimals):
+    magnitude = int(mpmath.floor(mpmath.log10(abs(value)))) if value != 0 else 0
+    if notation == "fixed":
         return max(mpf(10) ** -decimals, mpf(10) ** (magnitude - SIGNIFICANT_DIGITS + 1))
     return mpf(10) ** (magnitude - min(decimals, SIGNIFICANT_DIGITS - 1))
 
 
-def judge(node, seed, shown, decimals):
+def shown_unit(value, decimals):
+    """The unit of the last digit the formatter shows for value: fixed notation from 1E-7 to
+    1E15 (exclusive), exponent notation outside; near either switch the coarser of the two."""
+    a = abs(value)
+    if a == 0:
+        return mpf(10) ** -decimals
+    near_switch = any(abs(a / edge - 1) < mpf("1e-12") for edge in (mpf("1e-7"), mpf("1e15")))
+    if near_switch:
+        return max(unit_in("fixed", a, decimals), unit_in("sci", a, decimals))
+    return unit_in("fixed" if mpf("1e-7") <= a < mpf("1e15") else "sci", a, decimals)
+
+
+def judge(node, shown, decimals):
     """None when the engine's line agrees with the reference, "skip", or a description."""
-    ref = reference(node, seed)
+    ref = reference(node)
     if ref[0] == "skip":
         return "skip"
     if ref[0] == "error":
         return None if shown.startswith("!") else f"engine {shown[2:]}, reference: error ({ref[1]})"
-    value, perturbed = ref[1], ref[2]
-    # The display's unit, taken from the exact value and from the shown text; near a change of
-    # notation or of decade the coarser one.
+    value, bound = ref[1], ref[2]
     unit = shown_unit(value, decimals)
-    if shown.startswith("="):
-        unit = max(unit, unit_of(shown[2:], decimals) if "E" in shown.upper() else unit)
-    limit = tolerance(value, unit)
-    if any(abs(p - value) > limit for p in perturbed):
+    if bound > unit:
         return "skip"
+    expected = mpmath.nstr(value, 25)
     if shown.startswith("!"):
-        return f"engine error {shown[2:]}, reference {mpmath.nstr(value, 25)}"
+        return f"engine error {shown[2:]}, reference {expected}"
     try:
         got = mpf(shown[2:].replace(",", ""))
     except (ValueError, TypeError):
-        return f"engine {shown[2:]!r}, reference {mpmath.nstr(value, 25)}"
-    if abs(got - value) > limit:
-        return f"engine {shown[2:]}, reference {mpmath.nstr(value, 25)}"
+        return f"engine {shown[2:]!r}, reference {expected}"
+    if abs(got - value) > unit * mpf("0.75") + bound:
+        return f"engine {shown[2:]}, reference {expected}"
     return None
 
 
@@ -433,7 +476,7 @@ def subtrees(node):
             yield from subtrees(child)
 
 
-def shrink(driver, decimals, node, seed):
+def shrink(driver, decimals, node):
     """The smallest part of node whose evaluation still differs, with its description."""
     best = node
     best_reason = None
@@ -445,7 +488,7 @@ def shrink(driver, decimals, node, seed):
         shown = run_engine(driver, decimals, [t for t, _ in candidates])
         smaller = None
         for (t, n), line in zip(candidates, shown):
-            reason = judge(n, seed, line, decimals)
+            reason = judge(n, line, decimals)
             if reason not in (None, "skip"):
                 smaller, best_reason = n, reason
                 break
@@ -453,7 +496,7 @@ def shrink(driver, decimals, node, seed):
             break
         best = smaller
     if best_reason is None:
-        best_reason = judge(best, seed, run_engine(driver, decimals, [text(best)])[0], decimals)
+        best_reason = judge(best, run_engine(driver, decimals, [text(best)])[0], decimals)
     return best, best_reason
 
 
@@ -481,8 +524,8 @@ def main():
 
     compared = errors = skipped = 0
     failures = []
-    for index, (node, expression, line) in enumerate(zip(nodes, expressions, shown)):
-        reason = judge(node, index, line, args.decimals)
+    for node, expression, line in zip(nodes, expressions, shown):
+        reason = judge(node, line, args.decimals)
         if reason == "skip":
             skipped += 1
         elif reason is None:
@@ -491,17 +534,17 @@ def main():
             else:
                 compared += 1
         else:
-            failures.append((index, node, expression, line, reason))
+            failures.append((node, expression, reason))
 
     print(f"{len(nodes)} expressions at {args.decimals} decimals: {compared} values and {errors} "
-          f"errors agree, {len(failures)} differ, {skipped} skipped (ill-conditioned or at the "
-          f"edges of the range)")
-    for index, node, expression, line, reason in failures[:10]:
-        small, small_reason = shrink(args.driver, args.decimals, node, index)
+          f"errors agree, {len(failures)} differ, {skipped} skipped (not to be judged at the "
+          f"digits shown, or at the edges of the range)")
+    for node, expression, reason in failures[:10]:
+        small, small_reason = shrink(args.driver, args.decimals, node)
         print(f"DIFFERS: {expression}\n  {reason}\n  smallest: {text(small)}\n  {small_reason}")
     if len(failures) > 10:
         print(f"... and {len(failures) - 10} more")
-    # A generator gone wrong would make every expression a skip and the test vacuous.
+    # A reference gone wrong could make every expression a skip and the test vacuous.
     if skipped * 2 > len(nodes):
         print("FAIL: more than half of the expressions were skipped")
         return 1
