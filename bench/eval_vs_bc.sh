@@ -7,7 +7,7 @@
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 RUNS=${1:-3}
-QOR_EVAL=${2:-$QOR_BUILD/release/examples/qor-eval/qor-eval}
+QOR_EVAL=${2:-$QOR_BUILD/release/examples/qor-eval}
 command -v bc >/dev/null || { echo "bc is not installed (apt package bc)" >&2; exit 1; }
 [ -x "$QOR_EVAL" ] || { echo "no qor-eval at $QOR_EVAL" >&2; exit 1; }
 
@@ -15,7 +15,7 @@ WORK=$(mktemp -d)
 trap 'rm -rf "$WORK"' EXIT
 # The same numbers in every program's notation: plain decimals, "." as the separator.
 export LC_ALL=C.UTF-8 LANG=C.UTF-8
-yes '1+2' | head -n 1000000 >"$WORK/short.txt"
+awk 'BEGIN { for (i = 0; i < 1000000; i++) print "1+2" }' >"$WORK/short.txt"
 seq 1 200000 | awk '{ printf "%s%d", (NR > 1 ? "+" : ""), ($1 % 997) + 1 } END { print "" }' \
     >"$WORK/long.txt"
 

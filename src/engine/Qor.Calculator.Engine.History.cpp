@@ -1,6 +1,7 @@
 // The paper history: appending lines and reading them back.
 #include "Qor.Calculator.Engine.h"
 
+#include <array>
 #include <typeinfo>
 #include <utility>
 
@@ -25,7 +26,15 @@ void TQorCalcEngine::AddHistoryText(const QString& Text, bool Hold)
 
 void TQorCalcEngine::AddHistoryChar(QChar Ch, bool Hold)
 {
-    AddHistoryText(QString(Ch), Hold);
+    // Operators, brackets and "=" come at nearly every key: their one-character texts are
+    // shared rather than made anew each time.
+    static const std::array<QString, 128> Ascii = [] {
+        std::array<QString, 128> Texts;
+        for (char16_t C = 0; C < Texts.size(); ++C)
+            Texts[C] = QString(QChar(C));
+        return Texts;
+    }();
+    AddHistoryText(Ch.unicode() < Ascii.size() ? Ascii[Ch.unicode()] : QString(Ch), Hold);
 }
 
 void TQorCalcEngine::AddHistoryValue(Extended Value)
