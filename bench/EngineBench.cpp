@@ -9,6 +9,10 @@
 
 #include <benchmark/benchmark.h>
 
+#ifdef QOR_BENCH_MUPARSER
+#include <muParser.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -146,7 +150,7 @@ const QorBench::TCompare EqualsKey("BM_EqualsKey", "BM_Baseline_FormatOneValue")
 // terms, "12.5 + sin(3) * 4 - ...".
 QString Expression(int Tokens)
 {
-    static const char* const Terms[] = {"12.5", "sqrt(16)", "3", "sin(0.5)", "7.25", "2^3"};
+    static const char* const Terms[] = {"12.5", "3", "sqrt(16)", "sin(0.5)", "7.25", "2^3"};
     static const char* const Operators[] = {"+", "*", "-", "/"};
     QString Text;
     int Count = 0;
@@ -174,7 +178,32 @@ void BM_EvaluateStr(benchmark::State& State)
         benchmark::DoNotOptimize(Engine.EvaluateStr(Text));
     State.SetItemsProcessed(State.iterations() * Tokens);
 }
-BENCHMARK(BM_EvaluateStr)->Arg(10)->Arg(100)->Arg(1000)->ArgName("tokens");
+BENCHMARK(BM_EvaluateStr)->Arg(3)->Arg(10)->Arg(100)->Arg(1000)->ArgName("tokens");
+
+#ifdef QOR_BENCH_MUPARSER
+// The same text parsed and evaluated by muparser, a library made for fast evaluation of formulas
+// given as text: each iteration sets the expression anew, so it is parsed every time.
+void BM_MuParser(benchmark::State& State)
+{
+    const int Tokens = static_cast<int>(State.range(0));
+    const std::string Text = Expression(Tokens).toStdString();
+    mu::Parser Parser;
+    for (auto _ : State) {
+        Parser.SetExpr(Text);
+        benchmark::DoNotOptimize(Parser.Eval());
+    }
+    State.SetItemsProcessed(State.iterations() * Tokens);
+}
+BENCHMARK(BM_MuParser)->Arg(3)->Arg(10)->Arg(100)->Arg(1000)->ArgName("tokens");
+const struct TMuParserRatios {
+    TMuParserRatios()
+    {
+        for (const int Tokens : {3, 10, 100, 1000})
+            QorBench::Compare("BM_EvaluateStr/tokens:" + std::to_string(Tokens),
+                              "BM_MuParser/tokens:" + std::to_string(Tokens));
+    }
+} MuParserRatios;
+#endif
 
 // A long number given to EvaluateStr (as a paste of an expression would), with a linked formatter
 // that shows thousands or not. Items are digits. Linear: each doubling of the digits about

@@ -2,13 +2,16 @@
 # Start-up of the calculator against a minimal Qt Widgets dialog program, on a private Xvfb:
 # the time from exec to the first map of the window and the resident memory then, medians of
 # several runs taken in turn, and their ratios. The same minimal dialog with one line edit shows
-# what any dialog holding a text field pays before it shows.
+# what any dialog holding a text field pays before it shows; with sixteen push buttons as well,
+# what a dialog with a keypad pays. The calculator runs in each language of QOR_STARTUP_LANGS
+# (default: English, German, simplified Chinese), one probe each.
 #   bench/startup.sh [runs]
-#   (after building ulvmimo, minimal_dialog, minimal_text_dialog and startup_probe)
+#   (after building ulvmimo, minimal_dialog, minimal_text_dialog, minimal_keys_dialog and
+#   startup_probe)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 BUILD="$QOR_BUILD/release"
-RUNS=${1:-15}
+RUNS=${1:-21}
 
 WORK=$(mktemp -d)
 trap 'kill "$XVFB" 2>/dev/null; rm -rf "$WORK"' EXIT
@@ -21,5 +24,9 @@ exec 3>&-
 for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(head -n1 "$WORK/display")" XDG_RUNTIME_DIR="$WORK" HOME="$WORK"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
-timeout 900 "$BUILD/bench/startup_probe" "$RUNS" "$BUILD/bench/minimal_dialog" \
-    "$BUILD/bench/minimal_text_dialog" "$WORK/ulvmimo"
+for LANGUAGE_TAG in ${QOR_STARTUP_LANGS:-en_GB de_DE zh_CN}; do
+    echo "== $LANGUAGE_TAG"
+    env -u LC_ALL LANG="$LANGUAGE_TAG.UTF-8" LANGUAGE="$LANGUAGE_TAG" timeout 900 \
+        "$BUILD/bench/startup_probe" "$RUNS" "$BUILD/bench/minimal_text_dialog" \
+        "$BUILD/bench/minimal_keys_dialog" "$WORK/ulvmimo"
+done

@@ -15,6 +15,7 @@ QOR_PACKAGES=(
     dbus-daemon at-spi2-core python3-pyatspi
     dpkg-dev desktop-file-utils appstream lintian
     clang-format-14 doxygen
+    bc libmuparser-dev valgrind
 )
 
 # Locales that tests switch the C library to, to prove that nothing depends on it.

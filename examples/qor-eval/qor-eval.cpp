@@ -10,11 +10,16 @@
 #include <Qor.Calculator.Engine.h>
 #include <Qor.Formatters.Numeric.h>
 
+#include <QByteArray>
 #include <QCoreApplication>
-#include <QFile>
+#include <QStringConverter>
 #include <QStringList>
 
+#include <algorithm>
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -73,6 +78,21 @@ char16_t ControlCharacter(const QString& Expression)
     return 0;
 }
 
+// Writes Text and a line end to standard output through the C library's buffer, which is flushed
+// when the pipe needs it (before input is awaited, at the end), not at each line.
+void WriteLine(const QString& Text)
+{
+    static QStringEncoder Encoder(QStringEncoder::Utf8, QStringConverter::Flag::Stateless);
+    static QByteArray Buffer;
+    // At most three bytes for each UTF-16 unit, and the line end.
+    const qsizetype Room = 3 * Text.size() + 1;
+    if (Buffer.size() < Room)
+        Buffer.resize(std::max<qsizetype>(Room, 256));
+    char* End = Encoder.appendToBuffer(Buffer.data(), Text);
+    *End++ = '\n';
+    std::fwrite(Buffer.constData(), 1, static_cast<std::size_t>(End - Buffer.constData()), stdout);
+}
+
 // Evaluates one expression and prints its result, or reports its error under the name Where.
 bool Evaluate(TQorCalcEngine& Engine, const QString& Expression, const QString& Where)
 {
@@ -93,7 +113,7 @@ bool Evaluate(TQorCalcEngine& Engine, const QString& Expression, const QString& 
         return false;
     }
     // The display text is the result as the linked formatter writes it.
-    std::printf("%s\n", qPrintable(Engine.GetDisplayStr()));
+    WriteLine(Engine.GetDisplayStr());
     return true;
 }
 
@@ -154,17 +174,57 @@ int main(int argc, char* argv[])
         for (qsizetype I = 0; I < Expressions.size(); ++I)
             AllGood &= Evaluate(Engine, Expressions[I], QStringLiteral("expression %1").arg(I + 1));
     } else {
-        QFile Input;
-        if (!Input.open(stdin, QIODevice::ReadOnly)) {
-            std::fprintf(stderr, "qor-eval: cannot read standard input\n");
-            return 1;
-        }
+        // Read in large blocks; each line (with its line end) is decoded into one reused text.
         // Blank lines are skipped; a line is read whole, however long.
-        for (qint64 Line = 1; !Input.atEnd(); ++Line) {
-            const QString Text = QString::fromUtf8(Input.readLine());
-            if (!Text.trimmed().isEmpty())
-                AllGood &= Evaluate(Engine, Text, QStringLiteral("line %1").arg(Line));
+        QStringDecoder Decoder(QStringDecoder::Utf8, QStringConverter::Flag::Stateless |
+                                                         QStringConverter::Flag::ConvertInitialBom);
+        QByteArray Block;
+        qsizetype Start = 0; // where the unread part of Block begins
+        QString Text;
+        qint64 Line = 1;
+        // "line <number>", written in place for each line.
+        const QString LinePrefix = QStringLiteral("line ");
+        QString Where = LinePrefix;
+        const auto EvaluateLine = [&](QByteArrayView Bytes) {
+            Text.resize(Bytes.size()); // a UTF-16 text is never longer than its UTF-8
+            Text.truncate(Decoder.appendToBuffer(Text.data(), Bytes) - Text.constData());
+            if (!QStringView(Text).trimmed().isEmpty()) {
+                char Number[24];
+                const auto Written = std::to_chars(Number, Number + sizeof Number, Line);
+                Where.truncate(LinePrefix.size());
+                Where.append(QLatin1StringView(Number, Written.ptr));
+                AllGood &= Evaluate(Engine, Text, Where);
+            }
+            ++Line;
+        };
+        constexpr qsizetype BlockSize = 1 << 16;
+        for (;;) {
+            // Whoever feeds the input may wait for the results so far.
+            std::fflush(stdout);
+            if (Start > 0) {
+                Block.remove(0, Start);
+                Start = 0;
+            }
+            const qsizetype Kept = Block.size();
+            Block.resize(Kept + BlockSize);
+            const ssize_t Got = ::read(STDIN_FILENO, Block.data() + Kept, BlockSize);
+            if (Got < 0 && errno == EINTR) {
+                Block.resize(Kept);
+                continue;
+            }
+            if (Got < 0) {
+                std::fprintf(stderr, "qor-eval: cannot read standard input\n");
+                return 1;
+            }
+            Block.resize(Kept + Got);
+            if (Got == 0)
+                break;
+            for (qsizetype End; (End = Block.indexOf('\n', std::max(Start, Kept))) >= 0;
+                 Start = End + 1)
+                EvaluateLine(QByteArrayView(Block).sliced(Start, End + 1 - Start));
         }
+        if (Start < Block.size())
+            EvaluateLine(QByteArrayView(Block).sliced(Start));
     }
     std::fflush(stdout);
     return AllGood ? 0 : 1;

@@ -1,6 +1,10 @@
 // The paper history: appending lines and reading them back.
 #include "Qor.Calculator.Engine.h"
 
+#include <array>
+#include <typeinfo>
+#include <utility>
+
 void TQorCalcEngine::AddHistoryText(const QString& Text, bool Hold)
 {
     if (Hold && FOperatorSameLine) {
@@ -22,16 +26,42 @@ void TQorCalcEngine::AddHistoryText(const QString& Text, bool Hold)
 
 void TQorCalcEngine::AddHistoryChar(QChar Ch, bool Hold)
 {
-    AddHistoryText(QString(Ch), Hold);
+    // Operators, brackets and "=" come at nearly every key: their one-character texts are
+    // shared rather than made anew each time.
+    static const std::array<QString, 128> Ascii = [] {
+        std::array<QString, 128> Texts;
+        for (char16_t C = 0; C < Texts.size(); ++C)
+            Texts[C] = QString(QChar(C));
+        return Texts;
+    }();
+    AddHistoryText(Ch.unicode() < Ascii.size() ? Ascii[Ch.unicode()] : QString(Ch), Hold);
 }
 
 void TQorCalcEngine::AddHistoryValue(Extended Value)
 {
-    AddHistoryText(FormatValue(Value), false);
+    // An engine of a derived class may watch the lines in AddHistoryText: it gets the text.
+    if (typeid(*this) != typeid(TQorCalcEngine))
+        return AddHistoryText(FormatValue(Value), false);
+    // Otherwise the line is written when it is read, in the style of this moment: the operands
+    // of a replayed expression are rarely read.
+    FHistoryValues.push_back(
+        {FHistoryStack.size(), std::exchange(FHistoryHold, QString()), ValueText(Value)});
+    FHistoryStack.append(QString());
+    RaiseEvent(FOnHistoryChange);
+}
+
+void TQorCalcEngine::MakeHistoryTexts() const
+{
+    for (const THistoryValue& Pending : FHistoryValues) {
+        const QString Text = Pending.Value.Text();
+        FHistoryStack[Pending.Line] = Pending.Held.isEmpty() ? Text : Pending.Held + u' ' + Text;
+    }
+    FHistoryValues.clear();
 }
 
 void TQorCalcEngine::ClearHistory()
 {
+    FHistoryValues.clear();
     FHistoryStack.clear();
     FLastHistoryAccess = -1;
 }
@@ -52,6 +82,8 @@ QString TQorCalcEngine::GetNextHistoryEntry()
     // A position set below -1 reads nothing until it reaches the history.
     if (FLastHistoryAccess < 0)
         return QString();
+    if (!FHistoryValues.empty())
+        MakeHistoryTexts();
     return FHistoryStack.at(FLastHistoryAccess);
 }
 
@@ -60,11 +92,15 @@ QString TQorCalcEngine::GetHistoryEntry(std::uint16_t Index) const
     Q_ASSERT_X(Index < GetHistoryLength(), "GetHistoryEntry", "index beyond the history");
     if (Index >= GetHistoryLength())
         return QString();
+    if (!FHistoryValues.empty())
+        MakeHistoryTexts();
     return FHistoryStack.at(Index);
 }
 
 QString TQorCalcEngine::GetLastHistoryEntry() const
 {
+    if (!FHistoryValues.empty())
+        MakeHistoryTexts();
     return FHistoryStack.isEmpty() ? QString() : FHistoryStack.constLast();
 }
 

@@ -84,18 +84,49 @@ QChar TQorCalcEngine::ThousandSeparator() const
                                  : FormatSettings.ThousandSeparator;
 }
 
-TFormatSettings TQorCalcEngine::EntrySettings() const
+const TFormatSettings& TQorCalcEngine::EntrySettings() const
 {
     // The entry text holds the engine's separators, which are the formatter's when one is
-    // linked: read and group it with those, or a typed "1,5" would read as 15.
-    TFormatSettings Settings = FormatSettings;
+    // linked: read and group it with those, or a typed "1,5" would read as 15. The readers read
+    // no other field, so no copy of the whole process-wide record is made for every number.
+    thread_local TFormatSettings Settings;
     Settings.DecimalSeparator = DecimalSeparator();
     Settings.ThousandSeparator = ThousandSeparator();
     return Settings;
 }
 
+TQorCalcEngine::TValueText TQorCalcEngine::ValueText(Extended Value)
+{
+    TValueText Text;
+    Text.Value = Value;
+    Text.Decimals = FDecimalPlaces;
+    Text.Style = FFormatter != nullptr ? FFormatter->ExtendedTextStyle()
+                                       : TQorFloatTextStyle::Fixed(FormatSettings);
+    return Text;
+}
+
+void TQorCalcEngine::SetDisplayNumber(Extended Value)
+{
+    // Captured now, with the formatter's settings of this moment; written at the first read, so
+    // that an operand replayed and never read is never written.
+    FDisplayNumber = ValueText(Value);
+    SetDisplay(QString(), true);
+}
+
+void TQorCalcEngine::MakeDisplayNumberText() const
+{
+    FDisplayNumberPending = false;
+    (FDisplayGroupPending ? FDisplayPending : FDisplayValue) = FDisplayNumber.Text();
+}
+
 void TQorCalcEngine::SetDisplayValue(const QString& Value)
 {
+    SetDisplay(Value, false);
+}
+
+void TQorCalcEngine::SetDisplay(const QString& Value, bool NumberPending)
+{
+    FDisplayNumberPending = NumberPending;
     if (FFormatter != nullptr && FFormatter->ShowThousands()) {
         // Grouping touches every digit: a number typed or replayed digit by digit would cost
         // its length at each of them. Only a read groups, with the separators of this moment.
@@ -115,6 +146,8 @@ void TQorCalcEngine::SetDisplayValue(const QString& Value)
 
 QString TQorCalcEngine::GetDisplayStr() const
 {
+    if (FDisplayNumberPending)
+        MakeDisplayNumberText();
     if (FDisplayGroupPending)
         GroupPendingDisplay();
     return FDisplayValue;
@@ -122,6 +155,8 @@ QString TQorCalcEngine::GetDisplayStr() const
 
 void TQorCalcEngine::GroupPendingDisplay() const
 {
+    if (FDisplayNumberPending)
+        MakeDisplayNumberText();
     const QString Text = std::exchange(FDisplayPending, QString());
     FDisplayGroupPending = false;
     if (!GroupIntoDisplay(Text, FPendingDecimal, FPendingThousand, FPendingLakh)) {
@@ -216,6 +251,7 @@ bool TQorCalcEngine::GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Tho
 void TQorCalcEngine::ShowError()
 {
     FDisplayValue = GetName(ectErrorMsg);
+    FDisplayNumberPending = false;
     FDisplayPending.clear();
     FDisplayGroupPending = false;
     FShowsError = true;
@@ -232,7 +268,7 @@ QString TQorCalcEngine::FormatValue(Extended Value)
 void TQorCalcEngine::ShowTopOperand()
 {
     if (FOperandN >= 0)
-        SetDisplayValue(FormatValue(TopOperand()));
+        SetDisplayNumber(TopOperand());
     else
         SetDisplayValue(QStringLiteral("0"));
 }
@@ -398,7 +434,7 @@ Extended TQorCalcEngine::AsFloat() const
 
 Extended TQorCalcEngine::ReadNumber(const QString& Text) const
 {
-    const TFormatSettings Settings = EntrySettings();
+    const TFormatSettings& Settings = EntrySettings();
     Extended Value = 0;
     // The reader gives 0 for a number beyond the range as for no number; as an operand it is
     // the overflow that a calculation beyond the range raises.

@@ -8,7 +8,9 @@
 // through GroupNumberText when the linked float formatter shows thousands) and raises
 // OnDisplayChange; callers read GetDisplayStr and, for a number, AsFloat. Values are formatted by
 // the linked TQorFloatFormatter, or in fixed notation without one. A paper history records each
-// step as a line of text.
+// step as a line of text. A value's text is made when it is first read: the style of the moment
+// the value arrived (TQorFloatTextStyle) is kept with it, so the text reads as it would have then,
+// and an expression replayed key by key formats only what its caller reads.
 //
 // Errors: calculation errors are exceptions (EMathError and the processor's faults) raised inside
 // guarded operations and handled there by HandleError: the engine is cleared, shows the error text
@@ -25,6 +27,7 @@
 
 #include "Qor.Classes.h"
 #include "Qor.Export.h"
+#include "Qor.Formatters.Numeric.h"
 #include "Qor.Globals.h"
 #include "Qor.Math.Globals.h"
 #include "Qor.Platform.Exceptions.h"
@@ -362,6 +365,8 @@ protected:
 
     // Sets the display text (grouped when the formatter shows thousands); OnDisplayChange.
     void SetDisplayValue(const QString& Value);
+    // SetDisplayValue with FormatValue of Value, the text made when it is first read.
+    void SetDisplayNumber(Extended Value);
     // Shows the error text of the engine's language, never grouped; OnDisplayChange. The display
     // counts as showing an error until the next SetDisplayValue.
     void ShowError();
@@ -400,7 +405,8 @@ protected:
     // The separators of the engine, and the process-wide record with them.
     QChar DecimalSeparator() const;
     QChar ThousandSeparator() const;
-    TFormatSettings EntrySettings() const;
+    // A record that the number readers read the entry with: only its separators count.
+    const TFormatSettings& EntrySettings() const;
     // A typed or pasted number read with the engine's separators; 0 for a text that is no
     // number. Raises EOverflow "Floating point overflow" for a number beyond the Extended range.
     Extended ReadNumber(const QString& Text) const;
@@ -435,6 +441,28 @@ private:
     bool GroupIntoDisplay(QStringView Text, QChar Decimal, QChar Thousand, bool Lakh) const;
     // Groups the text that SetDisplayValue left to be grouped, with the separators it had then.
     void GroupPendingDisplay() const;
+    // SetDisplayValue; with NumberPending, the text is that of FDisplayNumber, made later.
+    void SetDisplay(const QString& Value, bool NumberPending);
+    // Makes the text of a number shown by SetDisplayNumber, where SetDisplayValue puts a text.
+    void MakeDisplayNumberText() const;
+
+    // A value and the style it is written in, kept until its text is read.
+    struct TValueText {
+        Extended Value = 0;
+        TQorFloatTextStyle Style;
+        std::uint8_t Decimals = 0;
+        QString Text() const { return Style.Text(Value, Decimals); }
+    };
+    // Value with the style FormatValue writes it in now.
+    TValueText ValueText(Extended Value);
+    // A history line whose value is still to be written: Held, a blank and the value.
+    struct THistoryValue {
+        qsizetype Line;
+        QString Held;
+        TValueText Value;
+    };
+    // Writes the pending history values into their lines.
+    void MakeHistoryTexts() const;
 
     using TKeySlot = void (TQorCalcEngine::*)();
     using TPaperSlot = void (TQorCalcEngine::*)();
@@ -532,6 +560,9 @@ private:
     mutable QString FDisplayValue;
     mutable QString FDisplayPending;
     mutable bool FDisplayGroupPending = false;
+    // A number shown whose text is not made yet; that text goes where SetDisplayValue puts one.
+    TValueText FDisplayNumber;
+    mutable bool FDisplayNumberPending = false;
     QChar FPendingDecimal;
     QChar FPendingThousand;
     bool FPendingLakh = false;
@@ -557,7 +588,9 @@ private:
     bool FPrefixFunctions = true;
     bool FPrecedence = true;
     bool FMemoryHistory = false;
-    QStringList FHistoryStack;
+    // The lines; those of FHistoryValues are empty until a read writes them.
+    mutable QStringList FHistoryStack;
+    mutable std::vector<THistoryValue> FHistoryValues;
     std::int32_t FLastHistoryAccess = -1;
     std::uint8_t FMaxDisplayLength = 26;
     bool FEnableGrads = false;

@@ -61,7 +61,7 @@ void TQorFormatter::Loaded()
 
 void TQorFormatter::ProvideSettings(TObject*, TFormatSettings& Record) const
 {
-    Record = FormatSettingsRecord();
+    Record = FFormatSettings->Record(); // no copy on the way
 }
 
 bool TQorFormatter::BeginHandling()

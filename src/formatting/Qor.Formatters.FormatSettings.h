@@ -20,6 +20,8 @@ public:
 
     // A copy of the record.
     TFormatSettings FormatSettings() const { return FSettings; }
+    // The record in place, valid until the holder changes or goes.
+    const TFormatSettings& Record() const { return FSettings; }
     // Copies Record unless it equals the current one (LocaleName is not compared); the holder
     // then holds values of its own.
     void SetFormatSettings(const TFormatSettings& Record)

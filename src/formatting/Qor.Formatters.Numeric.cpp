@@ -24,6 +24,29 @@ struct TSectionProvider {
             Record = FormatSettings;
     }
 };
+template <typename T> bool OutsideSciRange(T Value, double SciMin, double SciMax)
+{
+    const Extended Magnitude = std::fabs(static_cast<Extended>(Value));
+    using Traits = QorMath::TFloatTraits<T>;
+    const Extended Eps = Traits::RelativeTolerance;
+    return Magnitude >= Traits::ZeroTolerance &&
+           (DefinitelyGreater(Magnitude, SciMax, Eps) || DefinitelyLess(Magnitude, SciMin, Eps));
+}
+
+// ExtendedToStr and DoubleToStr: exponent notation outside the range, else grouped or fixed.
+template <typename T> QString StyledText(T Value, std::uint8_t Decimals, const TFormatSettings& S,
+                                         const TQorFloatTextStyle& Style)
+{
+    if (Style.SciRange && OutsideSciRange(Value, Style.SciMin, Style.SciMax))
+        return FloatToSciText(Value, Decimals, S, Style.BlankWhenZero, Style.ShowPlusSign,
+                              Style.TrimTrailingZeroes);
+    if (Style.ShowThousands)
+        return FloatToGroupedText(Value, Decimals, S, Style.BlankWhenZero, Style.LakhFormatting,
+                                  Style.BracketsForNegative, Style.ShowPlusSign,
+                                  Style.TrimTrailingZeroes);
+    return FloatToFixedText(Value, Decimals, S, Style.BlankWhenZero, Style.BracketsForNegative,
+                            Style.ShowPlusSign, Style.TrimTrailingZeroes);
+}
 } // namespace
 
 // TQorIntegerFormatter
@@ -50,7 +73,7 @@ void TQorIntegerFormatter::SetLakhFormatting(bool Value)
 
 QString TQorIntegerFormatter::IntToStr(std::int32_t Value)
 {
-    const TFormatSettings S = CurrentFormatSettings();
+    const TFormatSettings& S = CurrentFormatSettings();
     return FShowThousands
                ? IntToGroupedText(Value, S, BlankWhenZero(), FLakhFormatting, FShowPlusSign)
                : IntToText(Value, S, BlankWhenZero(), FShowPlusSign);
@@ -58,7 +81,7 @@ QString TQorIntegerFormatter::IntToStr(std::int32_t Value)
 
 QString TQorIntegerFormatter::Int64ToStr(std::int64_t Value)
 {
-    const TFormatSettings S = CurrentFormatSettings();
+    const TFormatSettings& S = CurrentFormatSettings();
     return FShowThousands
                ? Int64ToGroupedText(Value, S, BlankWhenZero(), FLakhFormatting, FShowPlusSign)
                : Int64ToText(Value, S, BlankWhenZero(), FShowPlusSign);
@@ -187,29 +210,57 @@ void TQorFloatFormatter::SetLimit(double& Field, double Value)
 
 template <typename T> bool TQorFloatFormatter::OutsideSciRange(T Value) const
 {
-    const Extended Magnitude = std::fabs(static_cast<Extended>(Value));
-    using Traits = QorMath::TFloatTraits<T>;
-    const Extended Eps = Traits::RelativeTolerance;
-    return Magnitude >= Traits::ZeroTolerance &&
-           (DefinitelyGreater(Magnitude, FSciMax, Eps) || DefinitelyLess(Magnitude, FSciMin, Eps));
+    return ::OutsideSciRange(Value, FSciMin, FSciMax);
+}
+
+TQorFloatTextStyle TQorFloatFormatter::Style(const TFormatSettings& Record)
+{
+    TQorFloatTextStyle Style;
+    Style.DecimalSeparator = Record.DecimalSeparator;
+    Style.ThousandSeparator = Record.ThousandSeparator;
+    Style.SciMin = FSciMin;
+    Style.SciMax = FSciMax;
+    Style.SciRange = FSciRange;
+    Style.ShowThousands = ShowThousands();
+    Style.LakhFormatting = LakhFormatting();
+    Style.BracketsForNegative = FBracketsForNegative;
+    Style.ShowPlusSign = ShowPlusSign();
+    Style.TrimTrailingZeroes = FTrimTrailingZeroes;
+    Style.BlankWhenZero = BlankWhenZero();
+    return Style;
 }
 
 template <typename T> QString TQorFloatFormatter::ToStr(T Value, std::uint8_t Decimals)
 {
-    const TFormatSettings S = CurrentFormatSettings();
-    if (FSciRange && OutsideSciRange(Value))
-        return FloatToSciText(Value, Decimals, S, BlankWhenZero(), ShowPlusSign(),
-                              FTrimTrailingZeroes);
-    if (ShowThousands())
-        return FloatToGroupedText(Value, Decimals, S, BlankWhenZero(), LakhFormatting(),
-                                  FBracketsForNegative, ShowPlusSign(), FTrimTrailingZeroes);
-    return FloatToFixedText(Value, Decimals, S, BlankWhenZero(), FBracketsForNegative,
-                            ShowPlusSign(), FTrimTrailingZeroes);
+    const TFormatSettings& S = CurrentFormatSettings();
+    return StyledText(Value, Decimals, S, Style(S));
+}
+
+TQorFloatTextStyle TQorFloatFormatter::ExtendedTextStyle()
+{
+    return Style(CurrentFormatSettings());
+}
+
+TQorFloatTextStyle TQorFloatTextStyle::Fixed(const TFormatSettings& Record)
+{
+    TQorFloatTextStyle Style;
+    Style.DecimalSeparator = Record.DecimalSeparator;
+    Style.ThousandSeparator = Record.ThousandSeparator;
+    return Style;
+}
+
+QString TQorFloatTextStyle::Text(Extended Value, std::uint8_t Decimals) const
+{
+    // The float writers read the two separators of a record and nothing else.
+    thread_local TFormatSettings Record;
+    Record.DecimalSeparator = DecimalSeparator;
+    Record.ThousandSeparator = ThousandSeparator;
+    return StyledText(Value, Decimals, Record, *this);
 }
 
 template <typename T> QString TQorFloatFormatter::ToSciStr(T Value, std::uint8_t Decimals)
 {
-    const TFormatSettings S = CurrentFormatSettings();
+    const TFormatSettings& S = CurrentFormatSettings();
     if (FSciRange && !OutsideSciRange(Value))
         return FloatToFixedText(Value, Decimals, S, BlankWhenZero(), false, ShowPlusSign(),
                                 FTrimTrailingZeroes);
@@ -415,7 +466,7 @@ QString TQorCurrencyFormatter::CurrencyToStr(Currency Value)
 
 QString TQorCurrencyFormatter::CurrencyToStr(Currency Value, std::uint8_t vDecimalPlaces)
 {
-    const TFormatSettings S = CurrentFormatSettings();
+    const TFormatSettings& S = CurrentFormatSettings();
     if (ShowThousands())
         return CurrencyToGroupedText(Value, vDecimalPlaces, false, S, LakhFormatting(),
                                      FShowCurrencySymbol, ShowPlusSign(), BlankWhenZero());
@@ -463,7 +514,7 @@ QString TQorPercentFormatter::PercentToStr(double Value)
 
 QString TQorPercentFormatter::PercentToStr(double Value, std::uint8_t vDecimalPlaces)
 {
-    const TFormatSettings S = CurrentFormatSettings();
+    const TFormatSettings& S = CurrentFormatSettings();
     const double Percent = Value * 100;
     const QString Number = ShowThousands()
                                ? FloatToGroupedText(Percent, vDecimalPlaces, S, BlankWhenZero(),

@@ -65,6 +65,29 @@ private:
     bool FShowThousands = false;
 };
 
+// How a float formatter writes a value at one moment: its options and the separators of the
+// record it fetched then (the writers read nothing else of the record). A text made from it later
+// reads exactly as the formatter's text did at that moment, whatever has changed since.
+struct QOR_EXPORT TQorFloatTextStyle {
+    QChar DecimalSeparator = u'.';
+    QChar ThousandSeparator = u',';
+    double SciMin = 1e-7;
+    double SciMax = 1e9;
+    bool SciRange = false;
+    bool ShowThousands = false;
+    bool LakhFormatting = false;
+    bool BracketsForNegative = false;
+    bool ShowPlusSign = false;
+    bool TrimTrailingZeroes = false;
+    bool BlankWhenZero = false;
+
+    // Fixed notation with the separators of Record and every option off: what FloatToFixedText
+    // with the process-wide record and no options writes when Record is that record.
+    static TQorFloatTextStyle Fixed(const TFormatSettings& Record);
+    // The text of ExtendedToStr(Value, Decimals) in this style.
+    QString Text(Extended Value, std::uint8_t Decimals) const;
+};
+
 class QOR_EXPORT TQorFloatFormatter : public TQorIntegerFormatter {
 public:
     static constexpr double DefaultSciMax = 1e9;
@@ -109,6 +132,9 @@ public:
 
     QString ExtendedToStr(Extended Value);
     QString ExtendedToStr(Extended Value, std::uint8_t vDecimalPlaces);
+    // The style ExtendedToStr writes in now; fetches the settings record once, as ExtendedToStr
+    // does, so a handler of OnCustomFormatting is asked as often either way.
+    TQorFloatTextStyle ExtendedTextStyle();
     QString ExtendedToPadStr(Extended Value, int Length);
     QString ExtendedToPadStr(Extended Value, int Length, std::uint8_t vDecimalPlaces);
     QString ExtendedToZeroStr(Extended Value, int Length);
@@ -133,6 +159,7 @@ public:
 
 private:
     template <typename T> QString ToStr(T Value, std::uint8_t Decimals);
+    TQorFloatTextStyle Style(const TFormatSettings& Record);
     template <typename T> QString ToSciStr(T Value, std::uint8_t Decimals);
     template <typename T> bool OutsideSciRange(T Value) const;
     void SetLimit(double& Field, double Value);

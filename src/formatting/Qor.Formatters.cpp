@@ -32,13 +32,16 @@ TQorBaseDataFormatter::TQorBaseDataFormatter()
     TQorBaseDataFormatter::Reset();
 }
 
-TFormatSettings TQorBaseDataFormatter::CurrentFormatSettings()
+const TFormatSettings& TQorBaseDataFormatter::CurrentFormatSettings()
 {
+    // A copy per value formatted would cost more than most formatting does: the record holds
+    // every month and day name.
     if (!FOnCustomFormatting)
-        return FCustomSettings->FormatSettings();
-    TFormatSettings Record = EmptyFormatSettings();
-    FOnCustomFormatting(this, Record);
-    return Record;
+        return FCustomSettings->Record();
+    static const TFormatSettings Empty = EmptyFormatSettings();
+    FHandlerRecord = Empty;
+    FOnCustomFormatting(this, FHandlerRecord);
+    return FHandlerRecord;
 }
 
 bool TQorBaseDataFormatter::UsingDefaults() const

@@ -44,8 +44,10 @@ public:
         FOnCustomFormatting = std::move(Value);
     }
 
-    // The record for one operation.
-    virtual TFormatSettings CurrentFormatSettings();
+    // The record for one operation, read in place: that of CustomSettings, or the one the
+    // handler filled, kept until the next call. Valid until the next call or a change of the
+    // settings object, so an operation fetches it once and keeps no reference beyond itself.
+    virtual const TFormatSettings& CurrentFormatSettings();
     // True when every option has its default and the settings are the regional ones.
     virtual bool UsingDefaults() const;
     // BlankWhenZero off and the regional settings written into CustomSettings as a record.
@@ -66,6 +68,8 @@ private:
     TQorFormatSettings* FCustomSettings = &FSettings;
     bool FBlankWhenZero = false;
     TQorFormatSettingsEvent FOnCustomFormatting;
+    // What the handler filled for the current operation.
+    TFormatSettings FHandlerRecord;
 };
 
 // The text shown for a missing value.
