@@ -3,17 +3,24 @@
 # the time from exec to the first map of the window and the resident memory then, medians of
 # several runs taken in turn, and their ratios. The same minimal dialog with one line edit shows
 # what any dialog holding a text field pays before it shows.
-#   bench/startup.sh [runs]
+# Given another build of the program (the package build's, linked with the shared libraries),
+# times that one against this one in runs of their own, taken in turn.
+#   bench/startup.sh [runs [other ulvmimo]]
 #   (after building ulvmimo, minimal_dialog, minimal_text_dialog and startup_probe)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 BUILD="$QOR_BUILD/release"
 RUNS=${1:-15}
+OTHER=${2:-}
 
 WORK=$(mktemp -d)
 trap 'kill "$XVFB" 2>/dev/null; rm -rf "$WORK"' EXIT
 # The calculator in a folder of its own, so that no settings file of a user is read.
 cp "$BUILD/src/app/ulvmimo" "$WORK/ulvmimo"
+if [ -n "$OTHER" ]; then
+    mkdir "$WORK/other"
+    cp "$OTHER" "$WORK/other/ulvmimo"
+fi
 exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
@@ -23,3 +30,7 @@ export DISPLAY=":$(head -n1 "$WORK/display")" XDG_RUNTIME_DIR="$WORK" HOME="$WOR
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 timeout 900 "$BUILD/bench/startup_probe" "$RUNS" "$BUILD/bench/minimal_dialog" \
     "$BUILD/bench/minimal_text_dialog" "$WORK/ulvmimo"
+if [ -n "$OTHER" ]; then
+    echo "== $OTHER against the static program"
+    timeout 900 "$BUILD/bench/startup_probe" "$RUNS" "$WORK/ulvmimo" "$WORK/other/ulvmimo"
+fi
