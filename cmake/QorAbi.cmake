@@ -7,12 +7,6 @@
 set(QOR_ABI_DIR ${PROJECT_SOURCE_DIR}/abi)
 get_directory_property(QOR_ABI_LAYERS DIRECTORY ${PROJECT_SOURCE_DIR}/src DEFINITION QOR_LAYERS)
 
-# The installed headers, which alone say what the ABI is.
-set(QorAbiHeaders ${PROJECT_BINARY_DIR}/abi/public-headers.txt)
-list(JOIN QOR_PUBLIC_HEADERS "\n" QorHeaderLines)
-file(WRITE ${QorAbiHeaders}.new "${QorHeaderLines}\n")
-configure_file(${QorAbiHeaders}.new ${QorAbiHeaders} COPYONLY)
-
 set(QorAbiLibraries)
 foreach(Layer IN LISTS QOR_ABI_LAYERS)
     list(APPEND QorAbiLibraries $<TARGET_FILE:qor_${Layer}>)
@@ -33,6 +27,5 @@ if(NOT QOR_ABIDIFF)
 endif()
 enable_testing()
 add_test(NAME AbiCompatibility
-    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/abi.sh check ${QOR_ABI_DIR} ${QorAbiHeaders}
-            ${QorAbiLibraries})
+    COMMAND bash ${PROJECT_SOURCE_DIR}/scripts/abi.sh check ${QOR_ABI_DIR} ${QorAbiLibraries})
 set_tests_properties(AbiCompatibility PROPERTIES TIMEOUT 600)

@@ -1,19 +1,20 @@
 #!/usr/bin/env bash
 # The shared libraries' ABI as libabigail sees it, from a shared build with debug information.
 #
-#   scripts/abi.sh dump  <folder> <public headers list> <library>...
+#   scripts/abi.sh dump  <folder> <library>...
 #       writes <folder>/<library name>.abi for each library (scripts/update-abi-baseline.sh)
-#   scripts/abi.sh check <baseline folder> <public headers list> <library>...
+#   scripts/abi.sh check <baseline folder> <library>...
 #       compares each library with its baseline; fails on any change that breaks a program built
 #       against the baseline, passes additions (the ABI test of the build, AbiCompatibility)
 #
-# Only the types that the installed headers define are described: the library's private types
-# stay out, and so do Qt's, whose ABI is Qt's own promise.
+# Everything the exported functions and variables reach is described, not only the types of the
+# installed headers (abidw --headers-dir): that filter goes by the source paths in the debug
+# information, which the shared compiler cache may have taken from another checkout, and then
+# drops a public class to a bare declaration whose layout nobody checks.
 set -euo pipefail
-MODE=${1:?usage: abi.sh dump|check <folder> <public headers list> <library>...}
+MODE=${1:?usage: abi.sh dump|check <folder> <library>...}
 FOLDER=${2:?}
-HEADERS=${3:?}
-shift 3
+shift 2
 [ $# -gt 0 ] || { echo "abi.sh: no libraries given" >&2; exit 2; }
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 SUPPRESSIONS="$ROOT/abi/suppressions.abignore"
@@ -22,11 +23,6 @@ if ! command -v abidw >/dev/null || ! command -v abidiff >/dev/null; then
     echo "abi.sh: abidw and abidiff are needed (apt-get install abigail-tools)" >&2
     exit 2
 fi
-HEADER_ARGS=()
-while IFS= read -r Header; do
-    [ -n "$Header" ] && HEADER_ARGS+=(--header-file "$Header")
-done <"$HEADERS"
-[ ${#HEADER_ARGS[@]} -gt 0 ] || { echo "abi.sh: no public headers in $HEADERS" >&2; exit 2; }
 
 # The library's name without its versions: libqor_engine.so.9.0 -> libqor_engine.
 name_of() {
@@ -37,8 +33,7 @@ name_of() {
 
 # Paths and source locations would change with every checkout and edit, never the ABI.
 dump() {
-    abidw --no-corpus-path --no-comp-dir-path --no-show-locs --drop-private-types \
-        "${HEADER_ARGS[@]}" --out-file "$2" "$1"
+    abidw --no-corpus-path --no-comp-dir-path --no-show-locs --out-file "$2" "$1"
 }
 
 case "$MODE" in

@@ -18,7 +18,7 @@ mapfile -t LIBRARIES <"$BUILD/abi/libraries.txt"
 [ ${#LIBRARIES[@]} -gt 0 ] || { echo "no libraries listed in $BUILD/abi/libraries.txt" >&2; exit 1; }
 
 rm -f "$QOR_ROOT"/abi/*.abi
-bash "$QOR_ROOT/scripts/abi.sh" dump "$QOR_ROOT/abi" "$BUILD/abi/public-headers.txt" "${LIBRARIES[@]}"
+bash "$QOR_ROOT/scripts/abi.sh" dump "$QOR_ROOT/abi" "${LIBRARIES[@]}"
 # The new baseline must pass its own test.
-bash "$QOR_ROOT/scripts/abi.sh" check "$QOR_ROOT/abi" "$BUILD/abi/public-headers.txt" "${LIBRARIES[@]}"
+bash "$QOR_ROOT/scripts/abi.sh" check "$QOR_ROOT/abi" "${LIBRARIES[@]}"
 echo "Baseline renewed; commit abi/ together with the version (and SONAME) it belongs to."
