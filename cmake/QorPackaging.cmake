@@ -170,8 +170,9 @@ set(CPACK_DEBIAN_QORRUNTIME_PACKAGE_CONTROL_EXTRA
     ${QOR_PACKAGE_DIR}/libqor/postrm)
 set(CPACK_DEBIAN_QORRUNTIME_PACKAGE_CONTROL_STRICT_PERMISSION ON)
 # Debian wants each shared library to name the C library it runs on, also the layers that call
-# it only through libstdc++ and libm, which the linker would otherwise leave out.
-if(BUILD_SHARED_LIBS)
+# it only through libstdc++ and libm, which the linker would otherwise leave out. (Not in the
+# sanitizer build, which is never packaged and whose runtime wants to come first.)
+if(BUILD_SHARED_LIBS AND NOT QOR_SANITIZE)
     foreach(Layer foundation math formatting engine storage controls dialogs fontlists)
         if(TARGET qor_${Layer})
             target_link_options(qor_${Layer} PRIVATE "LINKER:--push-state,--no-as-needed,-lc,--pop-state")
