@@ -5,18 +5,25 @@
 # what any dialog holding a text field pays before it shows; with sixteen push buttons as well,
 # what a dialog with a keypad pays. The calculator runs in each language of QOR_STARTUP_LANGS
 # (default: English, German, simplified Chinese), one probe each.
-#   bench/startup.sh [runs]
+# Given another build of the program (the package build's, linked with the shared libraries),
+# times that one against this one in runs of their own, taken in turn.
+#   bench/startup.sh [runs [other ulvmimo]]
 #   (after building ulvmimo, minimal_dialog, minimal_text_dialog, minimal_keys_dialog and
 #   startup_probe)
 set -euo pipefail
 source "$(dirname "$0")/../scripts/common.sh"
 BUILD="$QOR_BUILD/release"
 RUNS=${1:-21}
+OTHER=${2:-}
 
 WORK=$(mktemp -d)
 trap 'kill "$XVFB" 2>/dev/null; rm -rf "$WORK"' EXIT
 # The calculator in a folder of its own, so that no settings file of a user is read.
 cp "$BUILD/src/app/ulvmimo" "$WORK/ulvmimo"
+if [ -n "$OTHER" ]; then
+    mkdir "$WORK/other"
+    cp "$OTHER" "$WORK/other/ulvmimo"
+fi
 exec 3>"$WORK/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
 XVFB=$!
@@ -30,3 +37,7 @@ for LANGUAGE_TAG in ${QOR_STARTUP_LANGS:-en_GB de_DE zh_CN}; do
         "$BUILD/bench/startup_probe" "$RUNS" "$BUILD/bench/minimal_text_dialog" \
         "$BUILD/bench/minimal_keys_dialog" "$WORK/ulvmimo"
 done
+if [ -n "$OTHER" ]; then
+    echo "== $OTHER against the static program"
+    timeout 900 "$BUILD/bench/startup_probe" "$RUNS" "$WORK/ulvmimo" "$WORK/other/ulvmimo"
+fi

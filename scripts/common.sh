@@ -13,7 +13,8 @@ QOR_PACKAGES=(
     fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei locales python3 python3-mpmath
     xvfb xdotool x11-utils xclip imagemagick
     dbus-daemon at-spi2-core python3-pyatspi
-    dpkg-dev desktop-file-utils appstream lintian
+    dpkg-dev desktop-file-utils appstream lintian abigail-tools
+    weston qt6-wayland shellcheck
     clang-format-14 doxygen
     bc libmuparser-dev valgrind
 )
@@ -58,4 +59,12 @@ qor_configure() {
 qor_build() {
     qor_configure "$@"
     cmake --build "$QOR_BUILD/$1"
+}
+
+# qor_build_package: the one build the Debian packages and the ABI check come from, in
+# build/package: shared libraries with debug information (stripped in the packages), configured
+# for /usr; neither tests nor benchmarks, so that it compiles the library and the programs only.
+qor_build_package() {
+    qor_build package -DCMAKE_BUILD_TYPE=RelWithDebInfo -DBUILD_SHARED_LIBS=ON \
+        -DQOR_BUILD_TESTS=OFF -DQOR_BUILD_BENCH=OFF -DCMAKE_INSTALL_PREFIX=/usr
 }
