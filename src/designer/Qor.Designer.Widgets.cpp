@@ -34,6 +34,11 @@ public:
         FPaint(*Painter, Grid, InkColor(Mode));
         Painter->restore();
     }
+    // Designer's widget box shows only an icon that names a size.
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override
+    {
+        return {{16, 16}, {22, 22}, {32, 32}, {48, 48}, {64, 64}};
+    }
     QIconEngine* clone() const override { return new TWidgetIconEngine(FPaint); }
 
 private:
@@ -112,7 +117,7 @@ void PaintCalcDisplay(QPainter& P, const QRectF& R, const QColor&)
     P.drawRect(Box(R, 0, 2, 15, 11));
     P.drawLine(At(R, 1, 3), At(R, 14, 3));
     P.drawLine(At(R, 1, 3), At(R, 1, 12));
-    Digits(P, Box(R, 2, 4, 11.5, 8), QStringLiteral("3.14"));
+    Digits(P, Box(R, 2, 4, 11.5, 8), QStringLiteral("1.5"));
 }
 
 QIcon Painted(TWidgetIconEngine::TPainter Paint)

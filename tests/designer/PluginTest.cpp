@@ -83,6 +83,8 @@ TEST(DesignerPlugin, EachControlIsCompleteForTheWidgetBox)
         EXPECT_FALSE(Widget->toolTip().isEmpty());
         EXPECT_FALSE(Widget->whatsThis().isEmpty());
         EXPECT_FALSE(Widget->isContainer());
+        // Designer's widget box shows an icon that names its sizes, else its own.
+        EXPECT_FALSE(Widget->icon().availableSizes().isEmpty());
         EXPECT_FALSE(Widget->icon().pixmap(32, 32).isNull());
 
         // The header as an installed program includes it, and it declares the class.
