@@ -8,7 +8,7 @@ export CCACHE_BASEDIR="${CCACHE_BASEDIR:-$QOR_ROOT}" CCACHE_NOHASHDIR="${CCACHE_
 
 QOR_PACKAGES=(
     build-essential cmake ninja-build pkgconf ccache
-    qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev
+    qt6-base-dev qt6-tools-dev qt6-tools-dev-tools libqt6opengl6-dev libgtest-dev libgmock-dev libbenchmark-dev libfast-float-dev
     clang libclang-rt-14-dev
     fonts-dejavu-core fonts-liberation2 fonts-wqy-microhei locales python3 python3-mpmath
     xvfb xdotool x11-utils xclip imagemagick

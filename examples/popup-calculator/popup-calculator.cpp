@@ -5,16 +5,18 @@
 // script can ask for one:
 //
 //   AMOUNT=$(popup-calculator) || exit   # exit code 1: cancelled
+//
+// The window comes from popup-calculator.ui, a form with a Qor edit that Qt Designer edits with
+// the qorwidgets plugin; uic turns it into code at build time. The non-visual components, the
+// calculator and the UI settings that colour the field, are linked here in code.
+#include "ui_popup-calculator.h"
+
 #include <Qor.VCL.Calculators.h>
+#include <Qor.VCL.UICtrls.h>
 
 #include <QApplication>
 #include <QDialog>
-#include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
-#include <QLineEdit>
 #include <QScreen>
-#include <QToolButton>
 
 #include <algorithm>
 #include <cstdio>
@@ -24,32 +26,21 @@ int main(int argc, char* argv[])
     QApplication App(argc, argv);
 
     QDialog Form;
-    Form.setWindowTitle(QStringLiteral("Amount"));
-    auto* Label = new QLabel(QStringLiteral("&Amount:"));
-    auto* Field = new QLineEdit;
-    Label->setBuddy(Field);
-    auto* Button = new QToolButton;
-    Button->setArrowType(Qt::DownArrow);
-    Button->setShortcut(QKeySequence(Qt::ALT | Qt::Key_Down)); // as a drop-down list opens
-    Button->setToolTip(QStringLiteral("Calculator (Alt+Down)"));
-    Button->setAccessibleName(QStringLiteral("Calculator"));
-    auto* Buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    QObject::connect(Buttons, &QDialogButtonBox::accepted, &Form, &QDialog::accept);
-    QObject::connect(Buttons, &QDialogButtonBox::rejected, &Form, &QDialog::reject);
-    auto* Grid = new QGridLayout(&Form);
-    Grid->addWidget(Label, 0, 0);
-    Grid->addWidget(Field, 0, 1);
-    Grid->addWidget(Button, 0, 2);
-    Grid->addWidget(Buttons, 1, 0, 1, 3);
-    Grid->setHorizontalSpacing(2);
-    Grid->setColumnMinimumWidth(1, 160);
+    Ui::AmountForm Ui;
+    Ui.setupUi(&Form);
+    TQorBaseEdit* Field = Ui.Field;
+    QToolButton* Button = Ui.CalculatorButton;
+
+    // The field takes the library's state colours (a light tint while it has the focus).
+    TQorUICtrl UISettings(nullptr);
+    Field->SetUICtrl(&UISettings);
 
     // The component keeps value, memory and decimal places from one pop-up to the next.
     TQorCalculator Calculator(nullptr);
 
     QObject::connect(Button, &QToolButton::clicked, &Form, [&] {
         // Read with the regional separators, as the calculator writes numbers; 0 if no number.
-        Calculator.CalcEngine()->InputString(Field->text());
+        Calculator.CalcEngine()->InputString(Field->Text());
 
         // Under the field, or above it where the screen ends; never off the screen's sides.
         const QRect Screen = Field->screen()->availableGeometry();
@@ -62,7 +53,7 @@ int main(int argc, char* argv[])
         Y = std::max(Y, Screen.top());
 
         if (Calculator.ExecutePos(X, Y)) // true: left with exit-and-transfer
-            Field->setText(Calculator.ValueDisplayed());
+            Field->SetText(Calculator.ValueDisplayed());
         Field->setFocus();
     });
 

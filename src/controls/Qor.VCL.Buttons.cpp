@@ -404,11 +404,18 @@ void TQorSpinButton::AdjustButtons()
 
 void TQorSpinButton::BtnClick(TQorSpeedButton* Sender)
 {
+    // The handler may free the spin button (a spin edit that closes its window).
+    const QPointer<TQorSpinButton> Guard(this);
     if (Sender == FUpButton) {
         if (FOnUpClick)
             FOnUpClick(this);
-    } else if (FOnDownClick) {
-        FOnDownClick(this);
+        if (Guard)
+            Q_EMIT UpClicked();
+    } else {
+        if (FOnDownClick)
+            FOnDownClick(this);
+        if (Guard)
+            Q_EMIT DownClicked();
     }
 }
 

@@ -41,8 +41,25 @@ extern template class QOR_EXPORT TQorVisualControl<QWidget>;
 // The button owns its texts: SetCaption and SetHint write the caption, the tool tip and the
 // accessible name and description together, so they cannot disagree. A caption wider than the
 // button is drawn in a smaller font, down to MinCaptionPixelSize; the button's font stays as set.
+//
+// In a form designer: the published properties below are Qt properties of the same names (set
+// Caption and Hint rather than Qt's text and toolTip, which leave the accessible name as it
+// was). FocusControl links another widget, which Qt's form tools cannot express: it is set in
+// code. Signal beside the event: OnClick ↔ clicked(); the handler is the first receiver of
+// clicked(), so a program's slots run after it.
 class QOR_EXPORT TQorSpeedButton : public TQorVisualControl<QToolButton>, public TObject {
     Q_OBJECT
+    Q_PROPERTY(uint Interval READ Interval WRITE SetInterval)
+    Q_PROPERTY(bool Repeatable READ Repeatable WRITE SetRepeatable)
+    Q_PROPERTY(bool Flat READ Flat WRITE SetFlat)
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(QIcon Glyph READ Glyph WRITE SetGlyph)
+    Q_PROPERTY(int NumGlyphs READ NumGlyphs WRITE SetNumGlyphs)
+    // Derived from the geometry, which a form stores already.
+    Q_PROPERTY(int Right READ Right WRITE SetRight DESIGNABLE false STORED false)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom DESIGNABLE false STORED false)
+    Q_PROPERTY(QString Version READ Version CONSTANT STORED false)
 public:
     explicit TQorSpeedButton(QWidget* parent = nullptr);
     ~TQorSpeedButton() override;
@@ -134,8 +151,21 @@ private:
 // Two repeatable speed buttons stacked: up above, down below. The built-in pictures are arrows
 // painted as paths at the screen's pixel density, so they stay crisp at any scale. The buttons
 // are named "Increase" and "Decrease" for assistive technology until a hint names them.
+//
+// In a form designer: the published properties below are Qt properties of the same names;
+// FocusControl links another widget and is set in code. Signals beside the events, each
+// emitted right after its handler: OnUpClick ↔ UpClicked(), OnDownClick ↔ DownClicked().
 class QOR_EXPORT TQorSpinButton : public TQorVisualControl<QWidget>, public TObject {
     Q_OBJECT
+    Q_PROPERTY(QIcon UpGlyph READ UpGlyph WRITE SetUpGlyph)
+    Q_PROPERTY(int UpNumGlyphs READ UpNumGlyphs WRITE SetUpNumGlyphs)
+    Q_PROPERTY(QIcon DownGlyph READ DownGlyph WRITE SetDownGlyph)
+    Q_PROPERTY(int DownNumGlyphs READ DownNumGlyphs WRITE SetDownNumGlyphs)
+    Q_PROPERTY(uint Interval READ Interval WRITE SetInterval)
+    Q_PROPERTY(bool TabStop READ TabStop WRITE SetTabStop)
+    Q_PROPERTY(int Right READ Right WRITE SetRight DESIGNABLE false STORED false)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom DESIGNABLE false STORED false)
+    Q_PROPERTY(QString Version READ Version CONSTANT STORED false)
 public:
     explicit TQorSpinButton(QWidget* parent = nullptr);
     ~TQorSpinButton() override;
@@ -178,6 +208,10 @@ public:
     void SetOnDownClick(TNotifyEvent Value) { FOnDownClick = std::move(Value); }
 
     QSize sizeHint() const override { return {20, 25}; }
+
+Q_SIGNALS:
+    void UpClicked();
+    void DownClicked();
 
 protected:
     void resizeEvent(QResizeEvent* Event) override;

@@ -10,8 +10,16 @@
 #include <cstdint>
 #include <memory>
 
+// In a form designer: AsInteger, AllowNegatives and BlankOverride are Qt properties of the same
+// names (AllowAllChars and the rest come from the base edit). AsNullable has no Qt type and
+// BoundsChecking is a nested settings object, which Qt's form tools cannot express: both are set
+// in code, and so is OnBoundsError, which asks its handler for a replacement value and so has no
+// signal. OnSignChange ↔ SignChanged(int), declared with the base edit's signals.
 class QOR_EXPORT TQorIntEdit : public TQorBaseEdit {
     Q_OBJECT
+    Q_PROPERTY(int AsInteger READ AsInteger WRITE SetAsInteger NOTIFY Changed)
+    Q_PROPERTY(bool AllowNegatives READ AllowNegatives WRITE SetAllowNegatives)
+    Q_PROPERTY(bool BlankOverride READ BlankOverride WRITE SetBlankOverride)
 public:
     explicit TQorIntEdit(QWidget* parent = nullptr);
     ~TQorIntEdit() override;

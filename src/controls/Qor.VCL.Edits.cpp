@@ -12,6 +12,7 @@
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QMetaMethod>
 #include <QMimeData>
 #include <QPointer>
 
@@ -142,10 +143,16 @@ void TQorBaseEdit::SetAsVariant(const QVariant& Value)
 
 void TQorBaseEdit::TextChanged()
 {
-    if (!FOnChange)
+    const bool Connected = isSignalConnected(QMetaMethod::fromSignal(&TQorBaseEdit::Changed));
+    if (!FOnChange && !Connected)
         return;
+    // Both the handler and the signal's receivers read the value of the new text.
     UpdateValue();
-    FOnChange(this);
+    const QPointer<TQorBaseEdit> Guard(this);
+    if (FOnChange)
+        FOnChange(this);
+    if (Guard)
+        Q_EMIT Changed();
 }
 
 // ---- Null state
@@ -164,8 +171,13 @@ void TQorBaseEdit::ChangeNull(bool Value, bool Redisplay)
         setModified(true);
     if (Redisplay)
         DisplayText();
-    if (!IsLoading() && FOnNullChange)
+    if (IsLoading())
+        return;
+    const QPointer<TQorBaseEdit> Guard(this);
+    if (FOnNullChange)
         FOnNullChange(this);
+    if (Guard)
+        Q_EMIT NullChanged(FNull);
 }
 
 void TQorBaseEdit::Clear()
@@ -192,8 +204,11 @@ void TQorBaseEdit::SetReadOnly(bool Value)
     FReadOnly = Value;
     setReadOnly(Value);
     RefreshColors();
+    const QPointer<TQorBaseEdit> Guard(this);
     if (FOnReadOnlyChange)
         FOnReadOnlyChange(this);
+    if (Guard)
+        Q_EMIT ReadOnlyChanged(FReadOnly);
 }
 
 void TQorBaseEdit::SetColor(TColor Value)
@@ -299,8 +314,13 @@ void TQorBaseEdit::ApplySign(int Value)
         return;
     RefreshColors();
     FPrevSign = Value;
-    if (!IsLoading() && FOnSignChange)
+    if (IsLoading())
+        return;
+    const QPointer<TQorBaseEdit> Guard(this);
+    if (FOnSignChange)
         FOnSignChange(this);
+    if (Guard)
+        Q_EMIT SignChanged(FSign);
 }
 
 // ---- Input settings --------------------------------------------------------------------------
@@ -620,7 +640,10 @@ void TQorBaseEdit::changeEvent(QEvent* Event)
     QLineEdit::changeEvent(Event);
     if (Event->type() == QEvent::EnabledChange) {
         RefreshColors();
+        const QPointer<TQorBaseEdit> Guard(this);
         if (FOnEnabledChange)
             FOnEnabledChange(this);
+        if (Guard)
+            Q_EMIT EnabledChanged(isEnabled());
     }
 }

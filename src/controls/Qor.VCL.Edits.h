@@ -22,8 +22,36 @@ class TQorFormatter;
 // them there.
 extern template class QOR_EXPORT TQorVisualControl<QLineEdit>;
 
+// In a form designer: the published properties below are Qt properties of the same names (set
+// Text, ReadOnly and Hint rather than Qt's text, readOnly and toolTip, which bypass the edit's
+// value, colours and accessible description). Color is the designed 32-bit colour (0x00BBGGRR,
+// or 0xFF000000 plus the index of a system colour, clWindow = 0xFF000005): Qt's colour editor
+// has no system colours, so a form holds the number. Formatter and UICtrl link non-visual
+// components, which Qt's form tools cannot express: they are set in code.
+//
+// Signals beside the events, each emitted right after its handler, also when none is assigned:
+//   OnChange ↔ Changed()                 OnClick ↔ Clicked()
+//   OnNullChange ↔ NullChanged(bool)     OnReadOnlyChange ↔ ReadOnlyChanged(bool)
+//   OnEnabledChange ↔ EnabledChanged(bool)
+//   OnSignChange ↔ SignChanged(int) (numeric descendants: the new sign, -1, 0 or 1)
 class QOR_EXPORT TQorBaseEdit : public TQorVisualControl<QLineEdit>, public TComponent {
     Q_OBJECT
+    Q_PROPERTY(QString Text READ Text WRITE SetText NOTIFY Changed)
+    Q_PROPERTY(QString AsString READ AsString WRITE SetAsString NOTIFY Changed STORED false)
+    Q_PROPERTY(QVariant AsVariant READ AsVariant WRITE SetAsVariant NOTIFY Changed
+                   DESIGNABLE false STORED false)
+    Q_PROPERTY(bool StoreValue READ StoreValue WRITE SetStoreValue)
+    Q_PROPERTY(bool Null READ Null WRITE SetNull NOTIFY NullChanged)
+    Q_PROPERTY(bool ReadOnly READ ReadOnly WRITE SetReadOnly NOTIFY ReadOnlyChanged)
+    Q_PROPERTY(uint Color READ Color WRITE SetColor)
+    Q_PROPERTY(uint ColorShowing READ ColorShowing STORED false)
+    Q_PROPERTY(bool AllowAllChars READ AllowAllChars WRITE SetAllowAllChars)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(Qt::Alignment Alignment READ Alignment WRITE SetAlignment)
+    // Derived from the geometry, which a form stores already.
+    Q_PROPERTY(int Right READ Right WRITE SetRight DESIGNABLE false STORED false)
+    Q_PROPERTY(int Bottom READ Bottom WRITE SetBottom DESIGNABLE false STORED false)
+    Q_PROPERTY(QString Version READ Version CONSTANT STORED false)
 public:
     explicit TQorBaseEdit(QWidget* parent = nullptr);
     ~TQorBaseEdit() override;
@@ -113,6 +141,14 @@ public:
     // colours; a freed one is dropped.
     void NotifierFreed(TQorBaseComponent* Sender) override;
     void NotifierChanged(TQorBaseComponent* Sender) override;
+
+Q_SIGNALS:
+    void Changed();
+    void Clicked();
+    void NullChanged(bool Null);
+    void ReadOnlyChanged(bool ReadOnly);
+    void EnabledChanged(bool Enabled);
+    void SignChanged(int Sign);
 
 protected:
     void Notification(TComponent* AComponent, TOperation Operation) override;

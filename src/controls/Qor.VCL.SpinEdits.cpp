@@ -57,15 +57,15 @@ void TQorSpinEdit::SetAsInteger(std::int32_t Value)
 
 void TQorSpinEdit::StepUp()
 {
-    StepBy(FStep, FOnUpClick);
+    StepBy(FStep, true);
 }
 
 void TQorSpinEdit::StepDown()
 {
-    StepBy(-static_cast<std::int64_t>(FStep), FOnDownClick);
+    StepBy(-static_cast<std::int64_t>(FStep), false);
 }
 
-void TQorSpinEdit::StepBy(std::int64_t Delta, const TNotifyEvent& Event)
+void TQorSpinEdit::StepBy(std::int64_t Delta, bool Up)
 {
     if (ReadOnly()) {
         QApplication::beep();
@@ -74,10 +74,17 @@ void TQorSpinEdit::StepBy(std::int64_t Delta, const TNotifyEvent& Event)
     QPointer<TQorSpinEdit> Guard(this);
     UpdateValue();
     SetAsInteger(Saturate(AsInteger() + Delta));
+    const TNotifyEvent& Event = Up ? FOnUpClick : FOnDownClick;
     if (Guard && Event)
         Event(this);
+    if (Guard && Up)
+        Q_EMIT UpClicked();
+    else if (Guard)
+        Q_EMIT DownClicked();
     if (Guard && OnClick())
         OnClick()(this);
+    if (Guard)
+        Q_EMIT Clicked();
 }
 
 bool TQorSpinEdit::CanPasteOrCut() const

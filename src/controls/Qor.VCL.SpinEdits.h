@@ -9,8 +9,22 @@
 
 #include <cstdint>
 
+// In a form designer: the published properties below are Qt properties of the same names. A
+// form writes a control's properties in the order they are declared, base classes first, so a
+// spin edit's AsInteger would arrive before its range and be clamped to the default one: set
+// Value instead, which comes after MinValue and MaxValue. Signals beside the events, each
+// emitted right after its handler: OnUpClick ↔ UpClicked(), OnDownClick ↔ DownClicked(), and the
+// OnClick that follows them ↔ Clicked().
 class QOR_EXPORT TQorSpinEdit : public TQorIntEdit {
     Q_OBJECT
+    Q_PROPERTY(int MinValue READ MinValue WRITE SetMinValue)
+    Q_PROPERTY(int MaxValue READ MaxValue WRITE SetMaxValue)
+    Q_PROPERTY(int Step READ Step WRITE SetStep)
+    Q_PROPERTY(int PageStep READ PageStep WRITE SetPageStep)
+    Q_PROPERTY(bool Wrap READ Wrap WRITE SetWrap)
+    Q_PROPERTY(bool EditorEnabled READ EditorEnabled WRITE SetEditorEnabled)
+    Q_PROPERTY(bool AutoSelect READ AutoSelect WRITE SetAutoSelect)
+    Q_PROPERTY(int Value READ Value WRITE SetValue NOTIFY Changed)
 public:
     explicit TQorSpinEdit(QWidget* parent = nullptr);
     ~TQorSpinEdit() override;
@@ -63,6 +77,10 @@ public:
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
 
+Q_SIGNALS:
+    void UpClicked();
+    void DownClicked();
+
 protected:
     bool CanPasteOrCut() const override;
     void KeyDown(QKeyEvent* Event, bool& Consumed) override;
@@ -73,7 +91,7 @@ protected:
     void changeEvent(QEvent* Event) override;
 
 private:
-    void StepBy(std::int64_t Delta, const TNotifyEvent& Event);
+    void StepBy(std::int64_t Delta, bool Up);
     void PlaceButton();
     void FitTextArea();
 

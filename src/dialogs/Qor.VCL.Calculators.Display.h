@@ -7,8 +7,13 @@
 
 #include <QLabel>
 
+// In a form designer: Caption, Hint and Color are Qt properties of the same names (set Caption
+// rather than Qt's text, which is not announced).
 class QOR_EXPORT TQorCalcDisplay : public QLabel {
     Q_OBJECT
+    Q_PROPERTY(QString Caption READ Caption WRITE SetCaption NOTIFY CaptionChanged)
+    Q_PROPERTY(QString Hint READ Hint WRITE SetHint)
+    Q_PROPERTY(QColor Color READ Color WRITE SetColor)
 
 public:
     explicit TQorCalcDisplay(QWidget* Parent = nullptr);

@@ -2,6 +2,7 @@
 # against that copy with find_package(Qor); any failing step fails the test.
 #   cmake -DBUILD_DIR=<build> -DPREFIX=<folder> -DSOURCE_DIR=<this folder> -DBINARY_DIR=<folder>
 #         -DGENERATOR=<generator> -DLIBDIR=<lib folder in the prefix> [-DSHARED=ON] [-DFLAGS=<extra compiler and linker flags>]
+#         [-DDESIGNER_PLUGIN=1]
 #         -P RunInstalledConsumer.cmake
 file(REMOVE_RECURSE ${PREFIX} ${BINARY_DIR})
 
@@ -37,6 +38,16 @@ run(run ${BINARY_DIR}/consumer)
 message(STATUS "${Output}")
 run(fontlists ${BINARY_DIR}/fontlists_consumer)
 message(STATUS "${Output}")
+run(form ${BINARY_DIR}/form_consumer)
+message(STATUS "${Output}")
+
+# The Designer plugin, when built, lands in Qt's plugin folder under the prefix.
+if(DESIGNER_PLUGIN)
+    file(GLOB_RECURSE Plugin ${PREFIX}/libqorwidgets.so)
+    if(NOT Plugin MATCHES "/qt6/plugins/designer/libqorwidgets\\.so$")
+        message(FATAL_ERROR "the Designer plugin was not installed into Qt's plugin folder: ${Plugin}")
+    endif()
+endif()
 
 if(SHARED)
     # The program needs the libraries by their SONAME, which carries the major version, and
