@@ -14,7 +14,7 @@ QOR_PACKAGES=(
     xvfb xdotool x11-utils xclip imagemagick
     dbus-daemon at-spi2-core python3-pyatspi
     dpkg-dev desktop-file-utils appstream lintian
-    clang-format-14 doxygen
+    clang-format-14 doxygen shellcheck
 )
 
 # Locales that tests switch the C library to, to prove that nothing depends on it.
