@@ -72,6 +72,7 @@ row "function ln of exp" 0 "2" "" "" "ln(exp(2))"
 row "function abs" 0 "3" "" "" "abs(-3)"
 row "function pi with four decimals" 0 "3.1416" "" "" "--decimals=4" "pi"
 row "function two thirds without decimals" 0 "1" "" "" "-d" "0" "2/3"
+row "function two thirds with the most decimals" 0 "0.666666666666666667" "" "" "--decimals=18" "2/3"
 row "function gamma" 0 "120" "" "" "gamma 6"
 
 # Regional settings: numbers read and written with the user's separators.
