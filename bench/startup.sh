@@ -16,20 +16,17 @@ BUILD="$QOR_BUILD/release"
 RUNS=${1:-21}
 OTHER=${2:-}
 
-WORK=$(mktemp -d)
-trap 'kill "$XVFB" 2>/dev/null; rm -rf "$WORK"' EXIT
+# shellcheck source=../tests/support/xsession.sh
+source "$QOR_ROOT/tests/support/xsession.sh"
+session_begin qor-startup
 # The calculator in a folder of its own, so that no settings file of a user is read.
 cp "$BUILD/src/app/ulvmimo" "$WORK/ulvmimo"
 if [ -n "$OTHER" ]; then
     mkdir "$WORK/other"
     cp "$OTHER" "$WORK/other/ulvmimo"
 fi
-exec 3>"$WORK/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
-XVFB=$!
-exec 3>&-
-for _ in $(seq 100); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(head -n1 "$WORK/display")" XDG_RUNTIME_DIR="$WORK" HOME="$WORK"
+start_x 1024x768x24
+use_home "$(new_home home)"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 for LANGUAGE_TAG in ${QOR_STARTUP_LANGS:-en_GB de_DE zh_CN}; do
     echo "== $LANGUAGE_TAG"

@@ -12,26 +12,12 @@
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/.." && pwd)
 BUILD=$(cd "${1:-$ROOT/build/package}" && pwd)
-WAIT=15
-
-FAILED=0
-fail() { echo "FAIL: $*" >&2; FAILED=1; }
+# shellcheck source=../tests/support/xsession.sh
+source "$ROOT/tests/support/xsession.sh"
+session_begin ulvmimo-package
 
 grep -q '^BUILD_SHARED_LIBS:BOOL=ON' "$BUILD/CMakeCache.txt" ||
     { echo "FAIL: $BUILD is no shared build; the library's packages come from one" >&2; exit 1; }
-
-WORK=$(mktemp -d /tmp/ulvmimo-package.XXXXXX)
-chmod 755 "$WORK"
-XVFB_PID=
-APP_PID=
-# shellcheck disable=SC2317 # called by the trap
-cleanup() {
-    [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
 
 echo "-- cpack -G DEB"
 cmake --build "$BUILD"
@@ -171,47 +157,24 @@ else
 fi
 
 echo "-- the packaged program starts"
-if ! command -v Xvfb >/dev/null || ! command -v xdotool >/dev/null; then
+if ! have_x || ! command -v xdotool >/dev/null; then
     fail "Xvfb and xdotool are needed to start the packaged program"
 else
-    exec 3>"$WORK/display"
-    setpriv --pdeathsig KILL -- Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac \
-        >"$WORK/xvfb.log" 2>&1 &
-    XVFB_PID=$!
-    exec 3>&-
-    for _ in $(seq 1 $((WAIT * 10))); do [ -s "$WORK/display" ] && break; sleep 0.1; done
-    DISPLAY=":$(head -n1 "$WORK/display")"
-    export DISPLAY
+    start_x 1024x768x24
+    plain_environment
     # As a user who cannot write the program's folder, however this script runs.
-    RUN_AS=(setpriv --pdeathsig KILL --)
-    [ "$(id -u)" -eq 0 ] && RUN_AS=(setpriv --pdeathsig KILL --reuid=65534 --regid=65534 --clear-groups --)
-    HOMEDIR="$WORK/home"
-    mkdir -p "$HOMEDIR/.config" "$HOMEDIR/runtime"
-    chmod 700 "$HOMEDIR/runtime"
-    [ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$HOMEDIR"
-    env -u LANGUAGE -u LC_ALL -u QT_QPA_PLATFORM LANG=C.UTF-8 HOME="$HOMEDIR" \
-        XDG_CONFIG_HOME="$HOMEDIR/.config" XDG_RUNTIME_DIR="$HOMEDIR/runtime" \
-        "${RUN_AS[@]}" "$SCRATCH/usr/bin/ulvmimo" >"$WORK/stdout" 2>"$WORK/stderr" &
-    APP_PID=$!
-    WID=$(timeout "$WAIT" xdotool search --sync --onlyvisible --pid "$APP_PID" | head -n1) || true
-    if [ -z "$WID" ]; then
-        fail "the packaged program shows no window"
-        cat "$WORK/stderr" >&2
-    else
+    RUN_AS=("${RUN_AS_NOBODY[@]}")
+    HOMEDIR=$(new_home home)
+    as_nobody "$HOMEDIR"
+    use_home "$HOMEDIR"
+    start "$SCRATCH/usr/bin/ulvmimo"
+    if app_window; then
         echo "   window $(xdotool getwindowname "$WID")"
-        timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
-        sleep 0.2
-        timeout "$WAIT" xdotool key --clearmodifiers F10 || true
+        keys F10 || true
+    else
+        fail "the installed program shows no window"
     fi
-    for _ in $(seq 1 $((WAIT * 10))); do kill -0 "$APP_PID" 2>/dev/null || break; sleep 0.1; done
-    Code=0
-    if kill -0 "$APP_PID" 2>/dev/null; then
-        fail "the packaged program did not end"
-        kill -9 "$APP_PID"
-    fi
-    wait "$APP_PID" || Code=$?
-    APP_PID=
-    [ "$Code" -eq 0 ] || fail "the packaged program ended with $Code"
+    finish 0
     SETTINGS="$HOMEDIR/.config/ulvmimo/ulvmimo.ini"
     if grep -q '^\[Defaults\]' "$SETTINGS" 2>/dev/null; then
         echo "   settings in ${SETTINGS#"$WORK"/}"

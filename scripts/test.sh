@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing and checks that the C++ files follow .clang-format
-# (scripts/check-format.sh), then builds and runs the whole test suite twice: a plain optimised
+# (scripts/check-format.sh) and that shellcheck finds nothing in the shell scripts
+# (scripts/check-shell.sh), then builds and runs the whole test suite twice: a plain optimised
 # build with static libraries, which also builds the API reference, and a build with shared
 # libraries under AddressSanitizer and UndefinedBehaviorSanitizer that stops at the first error.
 # Between them the package build (shared libraries with debug information, no tests) is checked
@@ -15,6 +16,9 @@ jobs=$(nproc)
 
 echo "== formatting"
 "$QOR_ROOT/scripts/check-format.sh"
+
+echo "== shell scripts"
+"$QOR_ROOT/scripts/check-shell.sh"
 
 echo "== plain build, static libraries"
 qor_build release -DCMAKE_BUILD_TYPE=Release

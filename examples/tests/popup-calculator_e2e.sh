@@ -6,6 +6,7 @@
 #   popup-calculator_e2e.sh <popup-calculator> [screenshot folder]
 PROGRAM=${1:?usage: popup-calculator_e2e.sh <popup-calculator> [screenshot folder]}
 SHOTS=${2:-}
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 # The down-arrow button at the right end of the field's row; the field left of it.
@@ -19,14 +20,14 @@ field_point() { echo "$((90 * SCALE)) $((22 * SCALE))"; }
 pop_up() {
     # shellcheck disable=SC2046
     click "$FORM" $(button_point)
-    window Calculator || return 1
+    titled_window Calculator || return 1
     CALC=$WID
 }
 
 run() {
     SCALE=$1
     start "$PROGRAM" QT_SCALE_FACTOR="$SCALE"
-    window Amount || return 1
+    titled_window Amount || return 1
     FORM=$WID
 
     step "a value typed into the field, then calculated on in the pop-up and transferred"
@@ -59,7 +60,7 @@ run() {
 
     step "Alt+Down pops it up too; Ctrl+X transfers"
     keys alt+Down
-    window Calculator || return 1
+    titled_window Calculator || return 1
     CALC=$WID
     typed "+8="
     keys ctrl+x
@@ -75,13 +76,4 @@ run() {
 }
 
 run 1
-step "Escape on the form: nothing printed, exit code 1"
-start "$PROGRAM"
-window Amount && keys Escape
-finish 1
-expect "standard output" "" "$(cat "$WORK/stdout")"
-if [ -n "$SHOTS" ]; then
-    step "200 % scale"
-    run 2
-fi
-exit $FAILED
+example_tail "Escape on the form: nothing printed, exit code 1" Amount 1

@@ -72,6 +72,7 @@ row "function ln of exp" 0 "2" "" "" "ln(exp(2))"
 row "function abs" 0 "3" "" "" "abs(-3)"
 row "function pi with four decimals" 0 "3.1416" "" "" "--decimals=4" "pi"
 row "function two thirds without decimals" 0 "1" "" "" "-d" "0" "2/3"
+row "function two thirds with the most decimals" 0 "0.666666666666666667" "" "" "--decimals=18" "2/3"
 row "function gamma" 0 "120" "" "" "gamma 6"
 
 # Regional settings: numbers read and written with the user's separators.
@@ -94,6 +95,7 @@ row "error division by zero argument" 1 "" "qor-eval: expression 1: Division by 
 row "error numbered among the expressions, not the options" 1 "0.5" \
     "qor-eval: expression 2: Division by Zero" "" "-d" "2" "1/2" "1/0"
 row "error then a good line" 1 "4" "qor-eval: line 1: Division by Zero" "1/0${NL}2+2${NL}"
+row "error then a good expression" 1 "4" "qor-eval: expression 1: Division by Zero" "" "1/0" "2+2"
 row "error line numbers count blank lines" 1 "1" "qor-eval: line 3: Division by Zero" \
     "1${NL}${NL}5/(2-2)${NL}"
 row "error overflow" 1 "" "qor-eval: expression 1: Floating point overflow" "" "10^4000*10^4000"
@@ -144,10 +146,10 @@ row "empty blank lines only" 0 "" "" "${NL} ${NL}"$'\t'"${NL}"
 
 # Help and version, as command-line programs have them.
 HELP_FIRST="Usage: qor-eval [option]... [expression]..."
-Got=$("$PROGRAM" --help | head -n1)
-[ "$Got" == "$HELP_FIRST" ] && echo "ok   help" || { FAILED=1; echo "FAIL help: $Got"; }
-Got=$("$PROGRAM" -h 2>&1 | head -n1)
-[ "$Got" == "$HELP_FIRST" ] && echo "ok   help short" || { FAILED=1; echo "FAIL -h: $Got"; }
+for Option in --help -h; do
+    Got=$("$PROGRAM" "$Option" 2>&1 | head -n1)
+    if [ "$Got" == "$HELP_FIRST" ]; then echo "ok   help $Option"; else FAILED=1; echo "FAIL $Option: $Got"; fi
+done
 row "version" 0 "qor-eval ${QOR_VERSION:?QOR_VERSION is not set}" "" "" "--version"
 
 # A line of a megabyte takes linear time: each of these finishes in well under a second where
@@ -163,4 +165,4 @@ row "megabyte of decimals" 0 "0.3333333333" "" "$THIRD${NL}"
 OPEN=$(printf '%*s' $((MB / 2 - 1)) '' | tr ' ' '(')
 row "megabyte of nested brackets" 0 "7" "" "${OPEN}7$(tr '(' ')' <<<"$OPEN")${NL}"
 
-exit $FAILED
+exit "$FAILED"

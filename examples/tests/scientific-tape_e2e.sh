@@ -6,6 +6,7 @@
 #   scientific-tape_e2e.sh <scientific-tape> [screenshot folder]
 PROGRAM=${1:?usage: scientific-tape_e2e.sh <scientific-tape> [screenshot folder]}
 SHOTS=${2:-}
+# shellcheck source=xsession.sh
 source "$(dirname "$0")/xsession.sh"
 
 # press <key>: a click on a key of the scientific dialog, by its place at 100 % (the middle of
@@ -36,9 +37,9 @@ tape() {
 run() {
     SCALE=$1
     start "$PROGRAM" QT_SCALE_FACTOR="$SCALE"
-    window Calculator || return 1
+    titled_window Calculator || return 1
     CALC=$WID
-    window "Paper tape" || return 1
+    titled_window "Paper tape" || return 1
     TAPE=$WID
     focus "$CALC"
 
@@ -92,13 +93,4 @@ RM
 }
 
 run 1
-step "cancel prints nothing"
-start "$PROGRAM"
-window Calculator && typed "2+2=" && keys Escape
-finish 0
-expect "standard output" "" "$(cat "$WORK/stdout")"
-if [ -n "$SHOTS" ]; then
-    step "200 % scale"
-    run 2
-fi
-exit $FAILED
+example_tail "cancel prints nothing" Calculator 0 "2+2="

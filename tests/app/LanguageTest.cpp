@@ -63,6 +63,7 @@ const TEnvironmentCase EnvironmentCases[] = {
     {"each_covered_code_es", Tags({"es-MX"}), nullptr, elSpanish},
     {"each_covered_code_sv", Tags({"sv-SE"}), nullptr, elSwedish},
     {"locale_names_as_written_in_LANG", Tags({"de_DE.UTF-8", "sr@latin"}), nullptr, elGerman},
+    {"codeset_cut_before_the_territory_is_read", Tags({"en_US.UTF-8"}), nullptr, elEnglishUS},
     {"hand_set_English_name_wins", Tags({"zh-CN", "zh-Hans-CN"}), "German", elGerman},
     {"hand_set_code_wins", Tags({"de-DE"}), "ru", elRussian},
     {"hand_set_code_with_territory", Tags({"C"}), "pt_BR", elBrazPort},

@@ -10,70 +10,16 @@ set -euo pipefail
 
 PROGRAM=${1:?usage: ulvmimo_e2e.sh <ulvmimo> [screenshot folder]}
 SHOTS=${2:-}
-WAIT=15 # seconds any one step may take
+# shellcheck source=../support/xsession.sh
+source "$(dirname "$0")/../support/xsession.sh"
 
-if ! command -v Xvfb >/dev/null; then
-    echo "SKIP: Xvfb is not installed"
-    exit 77
-fi
-for Tool in xdotool xclip xprop; do
-    command -v "$Tool" >/dev/null || { echo "FAIL: $Tool is not installed" >&2; exit 1; }
-done
-
-WORK=$(mktemp -d /tmp/ulvmimo-e2e.XXXXXX)
-chmod 755 "$WORK"
-XVFB_PID=
-APP_PID=
-cleanup() {
-    [ -n "$APP_PID" ] && kill -9 "$APP_PID" 2>/dev/null
-    [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null
-    chmod -R u+w "$WORK" 2>/dev/null
-    rm -rf "$WORK"
-}
-trap cleanup EXIT
-trap 'exit 1' INT TERM HUP
-
-FAILED=0
-fail() { echo "FAIL: $*" >&2; FAILED=1; }
-step() { echo "-- $*"; }
-# expect <what> <expected> <actual>
-expect() {
-    if [ "$2" == "$3" ]; then echo "   ok: $1 = \"$3\""; else fail "$1: expected \"$2\", got \"$3\""; fi
-}
-
-# A private display: Xvfb picks a free number and writes it to fd 3.
-exec 3>"$WORK/display"
-# The display and every program die with this script, however it ends (a test timeout kills it).
-DIE_WITH_US=(setpriv --pdeathsig KILL --)
-"${DIE_WITH_US[@]}" Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac >"$WORK/xvfb.log" 2>&1 &
-XVFB_PID=$!
-exec 3>&-
-for _ in $(seq 1 $((WAIT * 10))); do
-    [ -s "$WORK/display" ] && break
-    sleep 0.1
-done
-[ -s "$WORK/display" ] || { echo "FAIL: Xvfb did not start" >&2; cat "$WORK/xvfb.log" >&2; exit 1; }
-export DISPLAY=":$(head -n1 "$WORK/display")"
-echo "display $DISPLAY"
-
+have_x || { echo "SKIP: Xvfb is not installed"; exit 77; }
+need_tools xdotool xclip xprop xwininfo setpriv
+session_begin ulvmimo-e2e
+start_x 1024x768x24
 # The environment of every run: a user of our own, numbers in the C locale's format.
 # The C locale names no language: the program speaks international English.
-unset QT_QPA_PLATFORM QT_SCALE_FACTOR WAYLAND_DISPLAY LC_ALL LC_NUMERIC LC_MESSAGES LANGUAGE
-export LANG=C.UTF-8
-
-RUN_AS=("${DIE_WITH_US[@]}")
-# root writes into read-only folders; the read-only runs need someone who cannot.
-if [ "$(id -u)" -eq 0 ]; then
-    RUN_AS=(setpriv --pdeathsig KILL --reuid=65534 --regid=65534 --clear-groups --)
-fi
-
-# new_user <name>: a home with its own configuration and runtime folders.
-new_user() {
-    local Home="$WORK/$1"
-    mkdir -p "$Home/.config" "$Home/runtime"
-    chmod 700 "$Home/runtime"
-    echo "$Home"
-}
+plain_environment
 
 # install_program <folder>: the program copied into a folder of its own, as a user installs it.
 install_program() {
@@ -82,79 +28,64 @@ install_program() {
     chmod 755 "$1" "$1/ulvmimo"
 }
 
-# new_window: the first visible window of APP_PID, waited for; by the process, not the title,
-# which is in the program's language.
-new_window() {
-    local W
-    for _ in $(seq 1 $((WAIT * 10))); do
-        W=$(xdotool search --onlyvisible --pid "$APP_PID" 2>/dev/null |
-            head -n1) || true
-        [ -n "$W" ] && { echo "$W"; return 0; }
-        sleep 0.1
-    done
-}
-
-# start <folder> <home> [env...]: starts the program; sets APP_PID and waits for its window.
-WID=
-start() {
+# run <folder> <home> [env...]: starts the program of the folder as the user of the home and
+# waits for its window.
+run() {
     local Folder=$1 Home=$2
     shift 2
-    env HOME="$Home" XDG_CONFIG_HOME="$Home/.config" XDG_RUNTIME_DIR="$Home/runtime" "$@" \
-        "${PREFIX[@]}" "$Folder/ulvmimo" >"$WORK/stdout" 2>"$WORK/stderr" &
-    APP_PID=$!
-    WID=$(new_window)
-    if [ -z "$WID" ]; then
-        fail "no window appeared"
-        cat "$WORK/stderr" >&2
-        return 1
-    fi
-    # No window manager: give the window the keyboard ourselves.
-    timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
-    sleep 0.2
-}
-PREFIX=("${DIE_WITH_US[@]}")
-
-# finish <expected exit code>: waits for the program to end by itself.
-finish() {
-    local Code=0
-    for _ in $(seq 1 $((WAIT * 10))); do
-        kill -0 "$APP_PID" 2>/dev/null || break
-        sleep 0.1
-    done
-    if kill -0 "$APP_PID" 2>/dev/null; then
-        fail "the program did not end"
-        kill -9 "$APP_PID"
-    fi
-    wait "$APP_PID" || Code=$?
-    APP_PID=
-    expect "exit code" "$1" "$Code"
+    start "$Folder/ulvmimo" HOME="$Home" XDG_CONFIG_HOME="$Home/.config" \
+        XDG_RUNTIME_DIR="$Home/runtime" "$@"
+    app_window
 }
 
-# Keys go to the focused window through the XTEST extension, as from a keyboard: a key that
-# closes the window must not be sent to a window that is gone by its release.
-keys() { timeout "$WAIT" xdotool key --delay 40 --clearmodifiers "$@"; }
-# Typed text goes to the focused window, as a user's typing does.
-typed() { timeout "$WAIT" xdotool type --delay 40 "$1"; }
-# click <x> <y>: a mouse click at a point of the window's client area.
-click() {
-    timeout "$WAIT" xdotool mousemove --window "$WID" "$1" "$2" click 1
-    sleep 0.1
-}
+# press <x> <y>: a click on a key of the dialog, at the client coordinates below.
+press() { click "$WID" "$@"; }
 # The value display's text through the copy key and the clipboard.
-copied() {
-    keys ctrl+c
-    sleep 0.2
-    timeout "$WAIT" xclip -o -selection clipboard 2>/dev/null || echo "<clipboard empty>"
-}
-title() { xprop -id "$WID" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p'; }
+value() { copied ctrl+c; }
 # The section [Defaults] of an INI file as sorted "key=value" lines.
 defaults() { awk '/^\[/{s=($0=="[Defaults]")} s && /=/' "$1" | sort; }
-shot() {
+# window_shot <name>: the window in the screenshot folder, when one is given.
+window_shot() {
     [ -n "$SHOTS" ] || return 0
     mkdir -p "$SHOTS"
-    import -window root -crop "$(xdotool getwindowgeometry --shell "$WID" |
-        awk -F= '/WIDTH/{w=$2}/HEIGHT/{h=$2}/^X/{x=$2}/^Y/{y=$2}END{printf "%dx%d+%d+%d", w, h, x, y}')" \
-        "$SHOTS/$1.png"
+    shot "$SHOTS/$1.png" "$WID"
+}
+
+# two_instances <digit> cancel|one-more-place: two instances at once, the second beside the
+# first. The first adds the digit to its memory and closes with F10 first; the second is then
+# cancelled with Escape, or given one more decimal place and closed with F10.
+two_instances() {
+    run "$WORK/app" "$U"
+    local A_PID=$APP_PID A_WID=$WID
+    run "$WORK/app" "$U"
+    local B_PID=$APP_PID B_WID=$WID
+    # Side by side: a click on the first must not land on the second.
+    timeout "$WAIT" xdotool windowmove --sync "$B_WID" 400 0 || true
+    WID=$A_WID APP_PID=$A_PID
+    focus "$WID"
+    typed "$1"
+    press "${MPLUS[@]}"
+    keys F10
+    finish 0
+    WID=$B_WID APP_PID=$B_PID
+    focus "$WID"
+    case $2 in
+    cancel) keys Escape ;;
+    one-more-place) press "${DPUP[@]}" && keys F10 ;;
+    esac
+    finish 0
+}
+
+# save_refused <screenshot>: after the exit key, the message that the settings were not saved,
+# answered; the program then ends normally.
+save_refused() {
+    if titled_window UlvMimo; then
+        window_shot "$1"
+        keys Return
+    else
+        fail "no message box"
+    fi
+    finish 0
 }
 
 # Client coordinates of the small layout's keys (left + half the width, top + half the height).
@@ -176,9 +107,9 @@ Use Memory=1"
 
 step "first run without a settings file"
 install_program "$WORK/app"
-U=$(new_user user)
-start "$WORK/app" "$U"
-expect "window title" "UlvMimo v9.0" "$(title)"
+U=$(new_home user)
+run "$WORK/app" "$U"
+expect "window title" "UlvMimo v9.0" "$(title "$WID")"
 # Qt may set the icon just after the window maps.
 # (grep reads all of xprop's long picture of the icon: with -q it would stop early and leave
 # xprop to die of a broken pipe, which pipefail counts as a failure.)
@@ -186,9 +117,9 @@ has_icon() { xprop -id "$WID" _NET_WM_ICON | grep 'Icon (32 x 32)' >/dev/null; }
 for _ in $(seq 1 $((WAIT * 10))); do has_icon && break; sleep 0.1; done
 expect "window icon" "yes" "$(has_icon && echo yes)"
 typed "12+30="
-expect "copied result" "42.0000" "$(copied)"
-click "${MPLUS[@]}"
-shot ulvmimo-100
+expect "copied result" "42.0000" "$(value)"
+press "${MPLUS[@]}"
+window_shot ulvmimo-100
 keys F10
 finish 0
 [ -f "$WORK/app/ulvmimo.ini" ] || fail "no settings file beside the program"
@@ -197,11 +128,11 @@ expect "standard error" "" "$(cat "$WORK/stderr")"
 
 step "second run with thousands separators set by hand"
 printf 'Show Thousands Separators=1\n' >>"$WORK/app/ulvmimo.ini"
-start "$WORK/app" "$U"
-click "${MR[@]}"
-expect "memory restored" "42.0000" "$(copied)"
+run "$WORK/app" "$U"
+press "${MR[@]}"
+expect "memory restored" "42.0000" "$(value)"
 typed "*1000="
-expect "grouped result" "42,000.0000" "$(copied)"
+expect "grouped result" "42,000.0000" "$(value)"
 keys F10
 finish 0
 expect "keys after the second run" "$(printf '%s\nShow Thousands Separators=1' "$ELEVEN" | sort)" \
@@ -209,21 +140,21 @@ expect "keys after the second run" "$(printf '%s\nShow Thousands Separators=1' "
 
 step "cancel with Escape"
 cp "$WORK/app/ulvmimo.ini" "$WORK/before.ini"
-start "$WORK/app" "$U"
+run "$WORK/app" "$U"
 typed "99"
-click "${MPLUS[@]}"
+press "${MPLUS[@]}"
 keys Escape
 finish 0
 expect "settings after cancel" "$(cat "$WORK/before.ini")" "$(cat "$WORK/app/ulvmimo.ini")"
 
 step "a hand edit made while the program runs survives its exit"
 INI="$WORK/app/ulvmimo.ini"
-start "$WORK/app" "$U"
+run "$WORK/app" "$U"
 # By hand, as an editor saves: a key in the program's section, and a section of its own.
 sed -i 's/^\[Defaults\]$/[Defaults]\nHand Key=1/' "$INI"
 printf '\n[Hand Made]\nNote=kept\n' >>"$INI"
 typed "8"
-click "${MPLUS[@]}"
+press "${MPLUS[@]}"
 keys F10
 finish 0
 expect "key added by hand" "Hand Key=1" "$(defaults "$INI" | grep '^Hand Key=')"
@@ -231,44 +162,12 @@ expect "section added by hand" "Note=kept" "$(sed -n '/^\[Hand Made\]$/,$p' "$IN
 expect "memory saved with them" "Memory=50" "$(defaults "$INI" | grep '^Memory=')"
 expect "standard error" "" "$(cat "$WORK/stderr")"
 
-# Two instances at once: A starts first, B beside it; A is closed first.
 step "two instances: the first closes with F10, the second with Escape"
-start "$WORK/app" "$U"
-A_PID=$APP_PID A_WID=$WID
-start "$WORK/app" "$U"
-B_PID=$APP_PID B_WID=$WID
-# Side by side: a click on the first must not land on the second.
-timeout "$WAIT" xdotool windowmove --sync "$B_WID" 400 0 || true
-WID=$A_WID APP_PID=$A_PID
-timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
-typed "1"
-click "${MPLUS[@]}"
-keys F10
-finish 0
-WID=$B_WID APP_PID=$B_PID
-timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
-keys Escape
-finish 0
+two_instances 1 cancel
 expect "the first one's memory" "Memory=51" "$(defaults "$INI" | grep '^Memory=')"
 
 step "two instances closed in turn both keep their changed keys"
-start "$WORK/app" "$U"
-A_PID=$APP_PID A_WID=$WID
-start "$WORK/app" "$U"
-B_PID=$APP_PID B_WID=$WID
-# Side by side: a click on the first must not land on the second.
-timeout "$WAIT" xdotool windowmove --sync "$B_WID" 400 0 || true
-WID=$A_WID APP_PID=$A_PID
-timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
-typed "2"
-click "${MPLUS[@]}"
-keys F10
-finish 0
-WID=$B_WID APP_PID=$B_PID
-timeout "$WAIT" xdotool windowfocus --sync "$WID" || true
-click "${DPUP[@]}"
-keys F10
-finish 0
+two_instances 2 one-more-place
 expect "the first one's memory" "Memory=53" "$(defaults "$INI" | grep '^Memory=')"
 expect "the second one's decimal places" "Decimal Places=5" \
     "$(defaults "$INI" | grep '^Decimal Places=')"
@@ -277,9 +176,9 @@ expect "the hand edits still there" "Hand Key=1 Note=kept" \
 
 step "200 % scale"
 if [ -n "$SHOTS" ]; then
-    start "$WORK/app" "$U" QT_SCALE_FACTOR=2
+    run "$WORK/app" "$U" QT_SCALE_FACTOR=2
     typed "1234.5"
-    shot ulvmimo-200
+    window_shot ulvmimo-200
     keys Escape
     finish 0
 fi
@@ -289,14 +188,14 @@ install_program "$WORK/ro"
 printf '[Defaults]\nShow Thousands Separators=1\nMemory=7\n' >"$WORK/ro/ulvmimo.ini"
 chmod 444 "$WORK/ro/ulvmimo.ini"
 chmod 555 "$WORK/ro"
-U2=$(new_user user2)
-[ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$U2"
-PREFIX=("${RUN_AS[@]}")
-start "$WORK/ro" "$U2"
-click "${MR[@]}"
-expect "memory from the file beside the program" "7.0000" "$(copied)"
+U2=$(new_home user2)
+as_nobody "$U2"
+RUN_AS=("${RUN_AS_NOBODY[@]}")
+run "$WORK/ro" "$U2"
+press "${MR[@]}"
+expect "memory from the file beside the program" "7.0000" "$(value)"
 typed "*1000="
-expect "grouped as the file beside the program says" "7,000.0000" "$(copied)"
+expect "grouped as the file beside the program says" "7,000.0000" "$(value)"
 keys F10
 finish 0
 expect "file beside the program untouched" \
@@ -311,44 +210,26 @@ expect "standard error" "" "$(cat "$WORK/stderr")"
 step "a save that fails: one message, the previous file whole, a normal end"
 cp "$USERFILE" "$WORK/user-before.ini"
 chmod 555 "$U2/.config/ulvmimo"
-start "$WORK/ro" "$U2"
+run "$WORK/ro" "$U2"
 typed "5"
-click "${MPLUS[@]}"
+press "${MPLUS[@]}"
 keys F10
-BOX=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name '^UlvMimo$' | head -n1) || true
-if [ -n "$BOX" ]; then
-    timeout "$WAIT" xdotool windowfocus --sync "$BOX" || true
-    WID=$BOX
-    shot ulvmimo-save-error
-    timeout "$WAIT" xdotool key Return
-else
-    fail "no message box"
-fi
-finish 0
+save_refused ulvmimo-save-error
 expect "user's file after the failed save" "$(cat "$WORK/user-before.ini")" "$(cat "$USERFILE")"
 expect "messages on standard error" 1 "$(grep -c 'settings were not saved' "$WORK/stderr")"
 cat "$WORK/stderr"
 
 step "program folder and user's configuration folder both read-only"
-U3=$(new_user user3)
+U3=$(new_home user3)
 chmod 555 "$U3/.config"
-[ "$(id -u)" -eq 0 ] && chown -R 65534:65534 "$U3"
-start "$WORK/ro" "$U3"
-click "${MR[@]}"
-expect "memory from the file beside the program" "7.0000" "$(copied)"
+as_nobody "$U3"
+run "$WORK/ro" "$U3"
+press "${MR[@]}"
+expect "memory from the file beside the program" "7.0000" "$(value)"
 typed "1"
-click "${MPLUS[@]}"
+press "${MPLUS[@]}"
 keys F10
-BOX=$(timeout "$WAIT" xdotool search --sync --onlyvisible --name '^UlvMimo$' | head -n1) || true
-if [ -n "$BOX" ]; then
-    timeout "$WAIT" xdotool windowfocus --sync "$BOX" || true
-    WID=$BOX
-    shot ulvmimo-save-error-both-folders
-    timeout "$WAIT" xdotool key Return
-else
-    fail "no message box"
-fi
-finish 0
+save_refused ulvmimo-save-error-both-folders
 expect "program folder named, with the reason" 1 \
     "$(grep -c "the folder \"$WORK/ro\" cannot be written (Permission denied)" "$WORK/stderr")"
 expect "configuration folder named, with the reason" 1 \
@@ -356,11 +237,11 @@ expect "configuration folder named, with the reason" 1 \
 expect "file beside the program untouched" \
     "$(printf '[Defaults]\nShow Thousands Separators=1\nMemory=7')" "$(cat "$WORK/ro/ulvmimo.ini")"
 cat "$WORK/stderr"
-PREFIX=("${DIE_WITH_US[@]}")
+RUN_AS=("${DIE_WITH_US[@]}")
 
 # The dialog's own caption in the program's language; the program's title in English.
 step "the desktop session's language"
-U4=$(new_user user4)
+U4=$(new_home user4)
 install_program "$WORK/lang"
 # environment|title
 LANGUAGE_CASES=(
@@ -375,26 +256,26 @@ LANGUAGE_CASES=(
 )
 for Case in "${LANGUAGE_CASES[@]}"; do
     Env=${Case%%|*}
-    start "$WORK/lang" "$U4" "$Env"
-    expect "window title with $Env" "${Case#*|}" "$(title)"
-    shot "ulvmimo-${Env#*=}"
+    run "$WORK/lang" "$U4" "$Env"
+    expect "window title with $Env" "${Case#*|}" "$(title "$WID")"
+    window_shot "ulvmimo-${Env#*=}"
     keys Escape
     finish 0
 done
 
 step "the hand-set Language key wins over the session's language"
 printf '[Defaults]\nLanguage=German\n' >"$WORK/lang/ulvmimo.ini"
-start "$WORK/lang" "$U4" LANGUAGE=zh_CN
-expect "window title" "Rechner" "$(title)"
+run "$WORK/lang" "$U4" LANGUAGE=zh_CN
+expect "window title" "Rechner" "$(title "$WID")"
 keys F10
 finish 0
 expect "the key is kept as set" 1 "$(grep -c '^Language=German$' "$WORK/lang/ulvmimo.ini")"
 expect "standard error" "" "$(cat "$WORK/stderr")"
 printf '[Defaults]\nLanguage=Klingon\n' >"$WORK/lang/ulvmimo.ini"
-start "$WORK/lang" "$U4" LANGUAGE=de
-expect "window title with an unknown hand-set language" "Rechner" "$(title)"
+run "$WORK/lang" "$U4" LANGUAGE=de
+expect "window title with an unknown hand-set language" "Rechner" "$(title "$WID")"
 keys Escape
 finish 0
 expect "the unknown key is said" 1 "$(grep -c 'Language=Klingon' "$WORK/stderr")"
 
-exit $FAILED
+exit "$FAILED"

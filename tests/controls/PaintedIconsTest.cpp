@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QImage>
 #include <QPalette>
 
@@ -36,7 +37,8 @@ QColor InkOf(TQorSpeedButton& Button)
 
 struct TInkCase {
     const char* Name;
-    QColor Text;     // the button's text colour
+    QColor Text;     // the button's text colour in an active window
+    QColor Inactive; // in a window that is not active
     QColor Disabled; // its disabled text colour
     QColor Face;
 };
@@ -44,20 +46,29 @@ struct TInkCase {
 TEST(PaintedIcons, SharedArrowTakesEachButtonsTextColour)
 {
     const TInkCase Cases[] = {
-        {"dark", QColor(0xee, 0xee, 0xee), QColor(0x80, 0x80, 0x80), QColor(0x35, 0x35, 0x35)},
-        {"light", QColor(0x10, 0x10, 0x10), QColor(0x90, 0x90, 0x90), QColor(0xf0, 0xf0, 0xf0)},
-        {"coloured", QColor(0xff, 0xff, 0x00), QColor(0x00, 0xc0, 0x00), QColor(0x00, 0x00, 0x80)},
+        {"dark", QColor(0xee, 0xee, 0xee), QColor(0xc0, 0xc0, 0xc0), QColor(0x80, 0x80, 0x80),
+         QColor(0x35, 0x35, 0x35)},
+        {"light", QColor(0x10, 0x10, 0x10), QColor(0x40, 0x40, 0x40), QColor(0x90, 0x90, 0x90),
+         QColor(0xf0, 0xf0, 0xf0)},
+        {"coloured", QColor(0xff, 0xff, 0x00), QColor(0xff, 0x00, 0xff), QColor(0x00, 0xc0, 0x00),
+         QColor(0x00, 0x00, 0x80)},
     };
     for (const TInkCase& Case : Cases) {
         TQorSpeedButton Button;
         QPalette P = Button.palette();
         P.setColor(QPalette::Button, Case.Face);
         P.setColor(QPalette::Window, Case.Face);
-        P.setColor(QPalette::ButtonText, Case.Text);
+        P.setColor(QPalette::Active, QPalette::ButtonText, Case.Text);
+        P.setColor(QPalette::Inactive, QPalette::ButtonText, Case.Inactive);
         P.setColor(QPalette::Disabled, QPalette::ButtonText, Case.Disabled);
         Button.setPalette(P);
         Button.SetGlyph(TQorSpinButton::DefaultUpGlyph());
         Button.resize(40, 40);
+        ASSERT_FALSE(Button.isActiveWindow());
+        EXPECT_EQ(InkOf(Button), Case.Inactive) << Case.Name << " in a window that is not active";
+        Button.show();
+        QApplication::setActiveWindow(&Button);
+        ASSERT_TRUE(Button.isActiveWindow()) << Case.Name;
         EXPECT_EQ(InkOf(Button), Case.Text) << Case.Name;
         Button.setEnabled(false);
         EXPECT_EQ(InkOf(Button), Case.Disabled) << Case.Name << " disabled";
