@@ -10,7 +10,6 @@
 // the qorwidgets plugin; uic turns it into code at build time. The non-visual components, the
 // calculator and the UI settings that colour the field, are linked here in code.
 #include "ui_popup-calculator.h"
-
 #include <Qor.VCL.Calculators.h>
 #include <Qor.VCL.UICtrls.h>
 

@@ -1,11 +1,11 @@
 #include "Qor.Designer.Widgets.h"
 
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Calculators.Display.h>
-#include <Qor.VCL.Edits.Numeric.h>
-#include <Qor.VCL.Edits.h>
-#include <Qor.VCL.PaintedIcons.h>
-#include <Qor.VCL.SpinEdits.h>
+#include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.Calculators.Display.h"
+#include "Qor.VCL.Edits.Numeric.h"
+#include "Qor.VCL.Edits.h"
+#include "Qor.VCL.PaintedIcons.h"
+#include "Qor.VCL.SpinEdits.h"
 
 #include <QPainterPath>
 

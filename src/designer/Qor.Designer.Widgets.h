@@ -4,12 +4,11 @@
 // (<Qor.VCL.SpinEdits.h>), so uic's code builds against the installed package as it is.
 #pragma once
 
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
-#include <QtUiPlugin/QDesignerCustomWidgetInterface>
-
 #include <QIcon>
 #include <QObject>
 #include <QSize>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <functional>
 

@@ -4,10 +4,9 @@
 // series with five printed coefficients, rounded to double, was good to about 2E-14 only (gamma
 // of 15 came out as 87178291199.9983) and its reflection lost the zeros of log gamma (log gamma
 // of 2 was 4.85E-16).
-#include "Qor.Math.Routines.h"
-
 #include "Qor.Math.Checked.h"
 #include "Qor.Math.Constants.h"
+#include "Qor.Math.Routines.h"
 
 #include <cmath>
 

@@ -4,12 +4,12 @@
 #include "QorTestSupport.h"
 #include "ui_AllControls.h"
 
+#include <gtest/gtest.h>
+
 #include <QAbstractButton>
 #include <QFile>
 #include <QFileInfo>
 #include <QUiLoader>
-
-#include <gtest/gtest.h>
 
 #include <memory>
 

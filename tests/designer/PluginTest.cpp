@@ -3,15 +3,14 @@
 // entry that names its class; createWidget makes an object of that class.
 #include "QorTestSupport.h"
 
-#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
-#include <QtUiPlugin/QDesignerCustomWidgetInterface>
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QPluginLoader>
 #include <QWidget>
 #include <QXmlStreamReader>
-
-#include <gtest/gtest.h>
+#include <QtUiPlugin/QDesignerCustomWidgetCollectionInterface>
+#include <QtUiPlugin/QDesignerCustomWidgetInterface>
 
 #include <memory>
 

@@ -9,12 +9,12 @@
 #include "Qor.VCL.SpinEdits.h"
 #include "QorTestSupport.h"
 
+#include <gtest/gtest.h>
+
 #include <QIcon>
 #include <QMetaProperty>
 #include <QPixmap>
 #include <QSignalSpy>
-
-#include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>

@@ -8,8 +8,8 @@
 // 1E15 and below 1E-7, "." as the decimal separator whatever the locale; errors of the square root
 // of a negative number are reported (IgnoreError, which the generated expressions, all well
 // formed, otherwise do not notice).
-#include <Qor.Calculator.Engine.h>
-#include <Qor.Formatters.Numeric.h>
+#include "Qor.Calculator.Engine.h"
+#include "Qor.Formatters.Numeric.h"
 
 #include <cstdio>
 #include <cstdlib>

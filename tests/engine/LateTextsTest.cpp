@@ -4,8 +4,7 @@
 // at the end; both must give the same texts, byte for byte, also when the formatter's options,
 // separators or the engine's decimals change in between.
 #include "EngineDriver.h"
-
-#include <Qor.Formatters.Numeric.h>
+#include "Qor.Formatters.Numeric.h"
 
 #include <functional>
 #include <vector>
