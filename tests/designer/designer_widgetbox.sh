@@ -38,9 +38,11 @@ if [ "${5:-}" != --inside ]; then
     }
     trap cleanup EXIT
     trap 'exit 1' INT TERM HUP
-    # A display number of its own, which no other test's display can take.
+    # A display number of its own, on the abstract socket only and without resets, which no other
+    # test's server can take or remove (see tests/support/xsession.sh).
     exec 3>"$WORK/display"
-    setpriv --pdeathsig KILL -- Xvfb -displayfd 3 -screen 0 2560x1800x24 -nolisten tcp -ac \
+    setpriv --pdeathsig KILL -- Xvfb -displayfd 3 -screen 0 2560x1800x24 -nolisten tcp \
+        -nolisten unix -noreset -ac \
         >"$WORK/xvfb.log" 2>&1 &
     XVFB_PID=$!
     exec 3>&-
