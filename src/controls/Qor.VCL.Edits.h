@@ -24,7 +24,7 @@ extern template class QOR_EXPORT TQorVisualControl<QLineEdit>;
 
 // In a form designer: the published properties below are Qt properties of the same names (set
 // Text, ReadOnly and Hint rather than Qt's text, readOnly and toolTip, which bypass the edit's
-// value, colours and accessible description). Color is the designed 32-bit colour (0x00BBGGRR,
+// value, colours and accessible description). Color is the library's TColor (0x00BBGGRR,
 // or 0xFF000000 plus the index of a system colour, clWindow = 0xFF000005): Qt's colour editor
 // has no system colours, so a form holds the number. Formatter and UICtrl link non-visual
 // components, which Qt's form tools cannot express: they are set in code.
