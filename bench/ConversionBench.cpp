@@ -10,9 +10,8 @@
 // power of ten, signs mixed, from a fixed seed. "Moderate" values are those a calculator shows in
 // fixed notation (10^-6 to 10^14, 10^17 for Extended); "Wide" ones span the type's range.
 #include "BenchRatios.h"
-
-#include <Qor.Formatters.Conversion.h>
-#include <Qor.Platform.FormatSettings.h>
+#include "Qor.Formatters.Conversion.h"
+#include "Qor.Platform.FormatSettings.h"
 
 #include <benchmark/benchmark.h>
 #include <fast_float/fast_float.h>

@@ -1,10 +1,10 @@
 // One simulated key press on the standard dialog until the value display shows the new text,
 // beside the formatting of one value, the least a key that shows a result must do.
-#include <Qor.Calculator.Engine.h>
-#include <Qor.Formatters.Conversion.h>
-#include <Qor.Platform.FormatSettings.h>
-#include <Qor.VCL.Calculators.Display.h>
-#include <Qor.VCL.Calculators.Standard.h>
+#include "Qor.Calculator.Engine.h"
+#include "Qor.Formatters.Conversion.h"
+#include "Qor.Platform.FormatSettings.h"
+#include "Qor.VCL.Calculators.Display.h"
+#include "Qor.VCL.Calculators.Standard.h"
 
 #include <benchmark/benchmark.h>
 

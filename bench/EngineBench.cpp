@@ -1,11 +1,10 @@
 // Key operations of the calculation engine. The anchor is the formatting of one value, the least
 // a key that shows a result must do; the ratio table at the end divides the keys by it.
 #include "BenchRatios.h"
-
-#include <Qor.Calculator.Engine.h>
-#include <Qor.Formatters.Conversion.h>
-#include <Qor.Formatters.Numeric.h>
-#include <Qor.Platform.FormatSettings.h>
+#include "Qor.Calculator.Engine.h"
+#include "Qor.Formatters.Conversion.h"
+#include "Qor.Formatters.Numeric.h"
+#include "Qor.Platform.FormatSettings.h"
 
 #include <benchmark/benchmark.h>
 

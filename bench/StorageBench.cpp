@@ -5,8 +5,7 @@
 // The ratio table at the end gives the times; "MB held" is what the result keeps allocated after
 // the pass (the split lines, or the loaded document), from the C library's allocation statistics.
 #include "BenchRatios.h"
-
-#include <Qor.System.IniFiles.h>
+#include "Qor.System.IniFiles.h"
 
 #include <benchmark/benchmark.h>
 

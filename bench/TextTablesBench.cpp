@@ -1,5 +1,5 @@
 // Construction of a calculator table (every engine pays it) and one lookup with fallback.
-#include <Qor.Resources.Calculator.h>
+#include "Qor.Resources.Calculator.h"
 
 #include <benchmark/benchmark.h>
 

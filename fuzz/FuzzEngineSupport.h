@@ -3,9 +3,8 @@
 #pragma once
 
 #include "FuzzCheck.h"
-
-#include <Qor.Calculator.Engine.h>
-#include <Qor.Platform.FormatSettings.h>
+#include "Qor.Calculator.Engine.h"
+#include "Qor.Platform.FormatSettings.h"
 
 #include <QString>
 

@@ -2,8 +2,7 @@
 // document saves back what was loaded, its saved text loads as the same document, and one entry
 // written or deleted changes that entry and nothing else.
 #include "FuzzCheck.h"
-
-#include <Qor.System.IniFiles.h>
+#include "Qor.System.IniFiles.h"
 
 #include <QByteArray>
 #include <QList>

@@ -2,8 +2,7 @@
 #pragma once
 
 #include "FuzzCheck.h"
-
-#include <Qor.Formatters.Conversion.h>
+#include "Qor.Formatters.Conversion.h"
 
 #include <QString>
 

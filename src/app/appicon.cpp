@@ -1,8 +1,9 @@
 #include "appicon.h"
 
+#include "Qor.VCL.PaintedIcons.h"
+
 #include <QPainter>
 #include <QPixmap>
-#include <Qor.VCL.PaintedIcons.h>
 
 namespace {
 // The picture of ulvmimo.svg, on its 64 by 64 grid.

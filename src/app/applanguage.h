@@ -1,7 +1,7 @@
 // The language the program speaks: the desktop session's, or the one pinned in the settings.
 #pragma once
 
-#include <Qor.Globals.h>
+#include "Qor.Globals.h"
 
 #include <QString>
 #include <QStringList>

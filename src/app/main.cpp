@@ -1,8 +1,7 @@
 // UlvMimo: loads its settings, shows the calculator once, saves and ends.
+#include "Qor.VCL.Calculators.h"
 #include "appicon.h"
 #include "mimodm.h"
-
-#include <Qor.VCL.Calculators.h>
 
 #include <QApplication>
 #include <QMessageBox>

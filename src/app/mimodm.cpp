@@ -1,15 +1,14 @@
 #include "mimodm.h"
 
+#include "Qor.Formatters.Components.h"
+#include "Qor.System.IniFiles.h"
+#include "Qor.System.Tools.h"
+#include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.Calculators.Standard.h"
+#include "Qor.VCL.Calculators.h"
+#include "Qor.VCL.StoreCtrls.h"
+#include "Qor.VCL.UICtrls.h"
 #include "applanguage.h"
-
-#include <Qor.Formatters.Components.h>
-#include <Qor.System.IniFiles.h>
-#include <Qor.System.Tools.h>
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Calculators.Standard.h>
-#include <Qor.VCL.Calculators.h>
-#include <Qor.VCL.StoreCtrls.h>
-#include <Qor.VCL.UICtrls.h>
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +18,6 @@
 #include <QtGlobal>
 
 #include <cstdio>
-
 #include <fcntl.h>
 #include <unistd.h>
 

@@ -2,7 +2,7 @@
 // settings file lives.
 #pragma once
 
-#include <Qor.Platform.Classes.h>
+#include "Qor.Platform.Classes.h"
 
 #include <QString>
 #include <QStringList>

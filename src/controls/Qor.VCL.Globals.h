@@ -5,7 +5,7 @@
 // application's by default), so that the controls follow the desktop's colour scheme.
 #pragma once
 
-#include <Qor.Export.h>
+#include "Qor.Export.h"
 
 #include <QColor>
 #include <QFont>

@@ -3,7 +3,7 @@
 // rather than cut, and every new text is announced to assistive technology.
 #pragma once
 
-#include <Qor.Export.h>
+#include "Qor.Export.h"
 
 #include <QLabel>
 

@@ -5,7 +5,7 @@
 // (shifted while the key is down).
 #pragma once
 
-#include <Qor.Export.h>
+#include "Qor.Export.h"
 
 #include <QIcon>
 

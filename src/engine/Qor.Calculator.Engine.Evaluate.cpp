@@ -1,6 +1,5 @@
 // Expressions from text, evaluated by replaying them as key presses.
 #include "Qor.Calculator.Engine.h"
-
 #include "Qor.Formatters.Conversion.h"
 #include "Qor.Formatters.Numeric.h"
 

@@ -1,6 +1,5 @@
 // Function keys, their value slots and history lines, the sign change, and the angle modes.
 #include "Qor.Calculator.Engine.h"
-
 #include "Qor.Formatters.Conversion.h"
 #include "Qor.Math.Checked.h"
 #include "Qor.Math.Constants.h"

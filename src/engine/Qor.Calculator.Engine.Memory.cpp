@@ -1,6 +1,5 @@
 // The memory keys.
 #include "Qor.Calculator.Engine.h"
-
 #include "Qor.Math.Checked.h"
 
 namespace {

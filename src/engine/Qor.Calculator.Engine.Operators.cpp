@@ -1,6 +1,5 @@
 // Binary operators, precedence, brackets, the result keys and percent.
 #include "Qor.Calculator.Engine.h"
-
 #include "Qor.Formatters.Conversion.h"
 #include "Qor.Math.Checked.h"
 #include "Qor.Math.Constants.h"

@@ -4,7 +4,7 @@
 // the scaled value is computed exactly with big integers.
 #include "Qor.Formatters.Conversion.Decimal.h"
 
-#include <Qor.Math.Constants.h>
+#include "Qor.Math.Constants.h"
 
 #include <algorithm>
 #include <array>

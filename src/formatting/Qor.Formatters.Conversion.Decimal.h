@@ -3,8 +3,8 @@
 // formatting layer.
 #pragma once
 
-#include <Qor.Math.Constants.h>
-#include <Qor.Platform.Types.h>
+#include "Qor.Math.Constants.h"
+#include "Qor.Platform.Types.h"
 
 #include <QChar>
 

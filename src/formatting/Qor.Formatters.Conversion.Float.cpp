@@ -1,9 +1,8 @@
 // Floating-point writing: fixed, grouped, padded and exponent notation, and unit texts.
 #include "Qor.Formatters.Conversion.Internal.h"
 #include "Qor.Formatters.Conversion.h"
-
-#include <Qor.Platform.Exceptions.h>
-#include <Qor.Resources.Math.h>
+#include "Qor.Platform.Exceptions.h"
+#include "Qor.Resources.Math.h"
 
 #include <algorithm>
 #include <cmath>

@@ -17,11 +17,10 @@
 #pragma once
 
 #include "Qor.Export.h"
+#include "Qor.Math.Constants.h"
+#include "Qor.Nullable.h"
 #include "Qor.Platform.FormatSettings.h"
-
-#include <Qor.Math.Constants.h>
-#include <Qor.Nullable.h>
-#include <Qor.Platform.Types.h>
+#include "Qor.Platform.Types.h"
 
 #include <QChar>
 #include <QString>

@@ -1,7 +1,7 @@
 #include "Qor.Formatters.DateTexts.h"
 
-#include <Qor.Platform.Exceptions.h>
-#include <Qor.Resources.Globals.h>
+#include "Qor.Platform.Exceptions.h"
+#include "Qor.Resources.Globals.h"
 
 #include <QDate>
 #include <QList>

@@ -10,8 +10,8 @@
 // text in single quotes is copied.
 #pragma once
 
-#include <Qor.Export.h>
-#include <Qor.Platform.FormatSettings.h>
+#include "Qor.Export.h"
+#include "Qor.Platform.FormatSettings.h"
 
 #include <QString>
 

@@ -2,9 +2,10 @@
 // A default-constructed record holds invariant conventions (".", ",", English names).
 #pragma once
 
+#include "Qor.Export.h"
+
 #include <QChar>
 #include <QString>
-#include <Qor.Export.h>
 
 #include <array>
 #include <cstdint>

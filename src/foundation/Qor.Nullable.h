@@ -1,7 +1,7 @@
 // A value of T or null.
 #pragma once
 
-#include <Qor.Export.h>
+#include "Qor.Export.h"
 
 #include <optional>
 #include <utility>

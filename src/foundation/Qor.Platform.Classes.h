@@ -2,8 +2,9 @@
 // and components with an owner that frees what it owns, removal notices and a loading state.
 #pragma once
 
+#include "Qor.Export.h"
+
 #include <QString>
-#include <Qor.Export.h>
 
 #include <cstdint>
 #include <functional>

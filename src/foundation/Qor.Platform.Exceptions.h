@@ -6,9 +6,10 @@
 // results are ignored. No traps and no signal handlers are involved.
 #pragma once
 
+#include "Qor.Export.h"
+
 #include <QByteArray>
 #include <QString>
-#include <Qor.Export.h>
 
 #include <exception>
 

@@ -1,7 +1,7 @@
 // Scalar types of the component platform, mapped to C++.
 #pragma once
 
-#include <Qor.Export.h>
+#include "Qor.Export.h"
 
 #include <compare>
 #include <cstdint>

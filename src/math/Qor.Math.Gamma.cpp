@@ -1,8 +1,7 @@
 // Log gamma, reciprocal gamma and gamma.
-#include "Qor.Math.Routines.h"
-
 #include "Qor.Math.Checked.h"
 #include "Qor.Math.Constants.h"
+#include "Qor.Math.Routines.h"
 
 #include <cmath>
 

@@ -1,8 +1,7 @@
 // Checked tangent, inverse trigonometry, grads, hyperbolic functions and their inverses.
-#include "Qor.Math.Routines.h"
-
 #include "Qor.Math.Checked.h"
 #include "Qor.Math.Constants.h"
+#include "Qor.Math.Routines.h"
 
 #include <cmath>
 

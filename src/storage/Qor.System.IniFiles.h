@@ -12,9 +12,9 @@
 // for byte; only entries written since are new.
 #pragma once
 
-#include <Qor.Export.h>
-#include <Qor.Platform.Classes.h>
-#include <Qor.Platform.Exceptions.h>
+#include "Qor.Export.h"
+#include "Qor.Platform.Classes.h"
+#include "Qor.Platform.Exceptions.h"
 
 #include <QByteArray>
 #include <QHash>

@@ -1,7 +1,7 @@
 #include "Qor.System.Tools.h"
 
-#include <Qor.Platform.Exceptions.h>
-#include <Qor.Resources.Globals.h>
+#include "Qor.Platform.Exceptions.h"
+#include "Qor.Resources.Globals.h"
 
 #include <QCoreApplication>
 #include <QDir>

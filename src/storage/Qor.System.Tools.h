@@ -14,8 +14,9 @@
 // A folder that is missing on this machine falls back to the program's folder; nothing is raised.
 #pragma once
 
+#include "Qor.Export.h"
+
 #include <QString>
-#include <Qor.Export.h>
 
 #include <cstdint>
 

@@ -1,8 +1,7 @@
 #include "Qor.VCL.StoreCtrls.h"
 
+#include "Qor.Formatters.Conversion.h"
 #include "Qor.System.Tools.h"
-
-#include <Qor.Formatters.Conversion.h>
 
 #include <QtGlobal>
 

@@ -15,14 +15,13 @@
 // other reads give their default.
 #pragma once
 
+#include "Qor.Classes.h"
 #include "Qor.Export.h"
+#include "Qor.Formatters.DateTexts.h"
+#include "Qor.Platform.FormatSettings.h"
+#include "Qor.Platform.Types.h"
 #include "Qor.System.IniFiles.h"
 #include "Qor.System.Registry.h"
-
-#include <Qor.Classes.h>
-#include <Qor.Formatters.DateTexts.h>
-#include <Qor.Platform.FormatSettings.h>
-#include <Qor.Platform.Types.h>
 
 #include <QString>
 #include <QStringList>

@@ -1,17 +1,17 @@
 // The application's data module: its configured components, the start handler, the settings
 // read at start, where the settings file lives, and a save that fails.
+#include "Qor.Formatters.Components.h"
+#include "Qor.Platform.FormatSettings.h"
+#include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.Calculators.Standard.h"
+#include "Qor.VCL.Calculators.h"
+#include "Qor.VCL.StoreCtrls.h"
+#include "Qor.VCL.UICtrls.h"
 #include "QorTestSupport.h"
 #include "mimodm.h"
 
-#include <Qor.Formatters.Components.h>
-#include <Qor.Platform.FormatSettings.h>
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Calculators.Standard.h>
-#include <Qor.VCL.Calculators.h>
-#include <Qor.VCL.StoreCtrls.h>
-#include <Qor.VCL.UICtrls.h>
-
 #include <gtest/gtest.h>
+#include <linux/capability.h>
 
 #include <QDir>
 #include <QFile>
@@ -20,7 +20,6 @@
 #include <QtGlobal>
 
 #include <cerrno>
-#include <linux/capability.h>
 #include <memory>
 #include <sys/syscall.h>
 #include <unistd.h>

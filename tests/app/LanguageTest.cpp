@@ -1,13 +1,12 @@
 // The program's language: the desktop session's UI languages, the hand-set "Language" key, and
 // the exit key's hint in the chosen language.
+#include "Qor.VCL.Buttons.h"
+#include "Qor.VCL.Calculators.Standard.h"
+#include "Qor.VCL.Calculators.h"
+#include "Qor.VCL.StoreCtrls.h"
 #include "QorTestSupport.h"
 #include "applanguage.h"
 #include "mimodm.h"
-
-#include <Qor.VCL.Buttons.h>
-#include <Qor.VCL.Calculators.Standard.h>
-#include <Qor.VCL.Calculators.h>
-#include <Qor.VCL.StoreCtrls.h>
 
 #include <gtest/gtest.h>
 

@@ -1,8 +1,7 @@
 // Drives an engine key by key from a readable key sequence, as a user at the keypad would.
 #pragma once
 
-#include <Qor.Calculator.Engine.h>
-
+#include "Qor.Calculator.Engine.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
 

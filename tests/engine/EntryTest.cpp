@@ -1,9 +1,8 @@
 // Number entry, the display text, separators, grouping, constants and values from outside.
 #include "EngineDriver.h"
-
-#include <Qor.Formatters.Conversion.h>
-#include <Qor.Formatters.Numeric.h>
-#include <Qor.Platform.FormatSettings.h>
+#include "Qor.Formatters.Conversion.h"
+#include "Qor.Formatters.Numeric.h"
+#include "Qor.Platform.FormatSettings.h"
 
 #include <cmath>
 #include <memory>

@@ -1,8 +1,7 @@
 // Expressions from text, replayed as keys: keywords, variables, separators, currency, digits of
 // other scripts, unknown names and errors of the replay.
 #include "EngineDriver.h"
-
-#include <Qor.Formatters.Numeric.h>
+#include "Qor.Formatters.Numeric.h"
 
 #include <cmath>
 #include <numbers>

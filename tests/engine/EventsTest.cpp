@@ -1,7 +1,6 @@
 // Which events each key raises, how often and in which order.
 #include "EngineDriver.h"
-
-#include <Qor.Formatters.Numeric.h>
+#include "Qor.Formatters.Numeric.h"
 
 namespace {
 

@@ -1,8 +1,7 @@
 // The function keys against values computed independently with mpmath
 // (make_function_reference.py writes FunctionReference.inc), shown at 4, 10 and 15 decimals.
 #include "EngineDriver.h"
-
-#include <Qor.Formatters.Conversion.h>
+#include "Qor.Formatters.Conversion.h"
 
 #include <array>
 #include <cmath>

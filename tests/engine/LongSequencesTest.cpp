@@ -1,9 +1,8 @@
 // Long and deeply bracketed key sequences: the stacks grow as needed and are never read or written
 // outside their entries (run under AddressSanitizer in the sanitizer build).
 #include "EngineDriver.h"
-
-#include <Qor.Formatters.Conversion.h>
-#include <Qor.Platform.Exceptions.h>
+#include "Qor.Formatters.Conversion.h"
+#include "Qor.Platform.Exceptions.h"
 
 #include <cmath>
 #include <random>

@@ -1,7 +1,6 @@
 // The memory keys, the history lines of every kind of key, the hold rule and history reading.
 #include "EngineDriver.h"
-
-#include <Qor.Platform.Exceptions.h>
+#include "Qor.Platform.Exceptions.h"
 
 #include <limits>
 

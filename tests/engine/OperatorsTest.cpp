@@ -1,7 +1,6 @@
 // Binary operators, signs, precedence, brackets, the result keys and percent, typed key by key.
 #include "EngineDriver.h"
-
-#include <Qor.Platform.Exceptions.h>
+#include "Qor.Platform.Exceptions.h"
 
 #include <cmath>
 

@@ -1,8 +1,7 @@
 // Settings records and helpers shared by the conversion tests.
 #pragma once
 
-#include <Qor.Formatters.Conversion.h>
-
+#include "Qor.Formatters.Conversion.h"
 #include "QorTestSupport.h"
 
 #include <QString>

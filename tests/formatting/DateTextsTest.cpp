@@ -1,7 +1,6 @@
 // Dates and times as texts of the short date and long time formats, and read back.
-#include <Qor.Formatters.DateTexts.h>
-#include <Qor.Platform.Exceptions.h>
-
+#include "Qor.Formatters.DateTexts.h"
+#include "Qor.Platform.Exceptions.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

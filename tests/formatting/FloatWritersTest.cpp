@@ -2,9 +2,8 @@
 // examples and the boundaries (zero thresholds, the switch to exponent form after rounding,
 // carries, the decimals limit).
 #include "ConversionTestSupport.h"
+#include "Qor.Platform.Exceptions.h"
 #include "RegionalScope.h"
-
-#include <Qor.Platform.Exceptions.h>
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,5 @@
 // Regional settings records, their holders and the locales they come from.
-#include <Qor.Formatters.FormatSettings.h>
-
+#include "Qor.Formatters.FormatSettings.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
 

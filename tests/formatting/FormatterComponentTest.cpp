@@ -1,8 +1,7 @@
 // The formatter component: events in order, notification of linked components, the update
 // bracket, loading, hand-over of the format settings and destruction.
-#include <Qor.Formatters.Components.h>
-
 #include "ChangeCounter.h"
+#include "Qor.Formatters.Components.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
 

@@ -1,9 +1,8 @@
 // The data formatters and their sections: choice of notation, option coupling, notification,
 // settings providers, reset and defaults.
-#include <Qor.Formatters.Numeric.h>
-#include <Qor.Platform.Exceptions.h>
-
 #include "ChangeCounter.h"
+#include "Qor.Formatters.Numeric.h"
+#include "Qor.Platform.Exceptions.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
 

@@ -1,6 +1,5 @@
 // Change and destruction notices between library objects and components.
-#include <Qor.Classes.h>
-
+#include "Qor.Classes.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,7 @@
 // Floating-point faults arrive as exceptions with their messages; harmless flags do not.
-#include <Qor.Nullable.h>
-#include <Qor.Platform.Exceptions.h>
-#include <Qor.Platform.Types.h>
-
+#include "Qor.Nullable.h"
+#include "Qor.Platform.Exceptions.h"
+#include "Qor.Platform.Types.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,9 +1,8 @@
 // Lookups in the text tables: rows by language, the English fallback and the handler.
-#include <Qor.Resources.Calculator.h>
-#include <Qor.Resources.Calendar.h>
-#include <Qor.Resources.Globals.h>
-#include <Qor.Resources.Math.h>
-
+#include "Qor.Resources.Calculator.h"
+#include "Qor.Resources.Calendar.h"
+#include "Qor.Resources.Globals.h"
+#include "Qor.Resources.Math.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,5 @@
 // The rules every settings section follows.
-#include <Qor.Classes.h>
-
+#include "Qor.Classes.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -3,11 +3,10 @@
 // generated documentation (docs/text-tables.md, scripts/text_tables_doc.py) lists, and no text
 // carries a character that points to a decoding fault. The texts themselves live only in the
 // tables.
-#include <Qor.Resources.Calculator.h>
-#include <Qor.Resources.Calendar.h>
-#include <Qor.Resources.Globals.h>
-#include <Qor.Resources.Math.h>
-
+#include "Qor.Resources.Calculator.h"
+#include "Qor.Resources.Calendar.h"
+#include "Qor.Resources.Globals.h"
+#include "Qor.Resources.Math.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,6 @@
 // Tolerant comparison, rounding to decimals and tolerant floor and ceiling.
-#include <Qor.Math.Routines.h>
-
 #include "MathTestSupport.h"
+#include "Qor.Math.Routines.h"
 
 #include <cstdint>
 #include <limits>

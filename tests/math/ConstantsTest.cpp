@@ -1,8 +1,7 @@
 // The constants built from their bits are the values they stand for: each within one unit in the
 // last place of its exact value (computed with mpmath).
-#include <Qor.Math.Constants.h>
-
 #include "MathTestSupport.h"
+#include "Qor.Math.Constants.h"
 
 #include <cmath>
 #include <cstdlib>

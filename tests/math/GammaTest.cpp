@@ -1,8 +1,7 @@
 // Poles, signs and range limits of gamma, log gamma and reciprocal gamma (their values are
 // checked against mpmath in ReferenceTest.cpp).
-#include <Qor.Math.Routines.h>
-
 #include "MathTestSupport.h"
+#include "Qor.Math.Routines.h"
 
 namespace {
 

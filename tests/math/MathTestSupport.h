@@ -3,9 +3,8 @@
 // together.
 #pragma once
 
-#include <Qor.Platform.Exceptions.h>
-#include <Qor.Platform.Types.h>
-
+#include "Qor.Platform.Exceptions.h"
+#include "Qor.Platform.Types.h"
 #include "QorTestSupport.h"
 
 #include <gtest/gtest.h>

@@ -1,10 +1,9 @@
 // Integer and real powers, powers of two and logarithms; domain errors in DefaultLanguage.
-#include <Qor.Globals.h>
-#include <Qor.Math.Constants.h>
-#include <Qor.Math.Routines.h>
-#include <Qor.Resources.Math.h>
-
 #include "MathTestSupport.h"
+#include "Qor.Globals.h"
+#include "Qor.Math.Constants.h"
+#include "Qor.Math.Routines.h"
+#include "Qor.Resources.Math.h"
 
 #include <cmath>
 #include <cstdint>

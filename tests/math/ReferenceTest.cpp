@@ -1,8 +1,7 @@
 // Hyperbolic and gamma functions against values computed independently with mpmath
 // (make_reference_values.py writes ReferenceValues.inc).
-#include <Qor.Math.Routines.h>
-
 #include "MathTestSupport.h"
+#include "Qor.Math.Routines.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,9 +1,8 @@
 // Checked tangent, inverse trigonometry, grads and the hyperbolic functions' edges (their values
 // are checked against mpmath in ReferenceTest.cpp).
-#include <Qor.Math.Constants.h>
-#include <Qor.Math.Routines.h>
-
 #include "MathTestSupport.h"
+#include "Qor.Math.Constants.h"
+#include "Qor.Math.Routines.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,6 @@
 // INI files: hand-written files read and rewritten without losing anything, names the format
 // cannot hold refused, and saves that fail leaving the previous file whole.
-#include <Qor.System.IniFiles.h>
-
+#include "Qor.System.IniFiles.h"
 #include "QorTestSupport.h"
 #include "StorageTestSupport.h"
 

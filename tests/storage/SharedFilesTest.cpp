@@ -1,9 +1,8 @@
 // Settings files shared by several programs: buffered saves merge into the file as it is now,
 // writes of two real processes all land, and lock files left in the way neither block nor are
 // stolen from a live holder.
-#include <Qor.System.IniFiles.h>
-#include <Qor.VCL.StoreCtrls.h>
-
+#include "Qor.System.IniFiles.h"
+#include "Qor.VCL.StoreCtrls.h"
 #include "QorTestSupport.h"
 #include "StorageTestSupport.h"
 
@@ -15,14 +14,13 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sys/stat.h>
-#include <sys/time.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <sys/stat.h>
+#include <sys/time.h>
 #include <thread>
+#include <unistd.h>
 
 namespace {
 

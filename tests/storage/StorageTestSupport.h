@@ -1,14 +1,14 @@
 // Fixtures shared by the storage tests: environment variables set for one test, and file helpers.
 #pragma once
 
+#include <linux/capability.h>
+
 #include <QByteArray>
 #include <QFile>
 #include <QString>
 #include <QtGlobal>
 
 #include <optional>
-
-#include <linux/capability.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 

@@ -12,8 +12,8 @@
 //       takes the file's lock and ends without letting it go, as a killed program would
 //
 // Exits 0 when every write and save succeeded; otherwise prints the error and exits 1.
-#include <Qor.System.IniFiles.h>
-#include <Qor.VCL.StoreCtrls.h>
+#include "Qor.System.IniFiles.h"
+#include "Qor.VCL.StoreCtrls.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -23,7 +23,6 @@
 
 #include <cstdio>
 #include <exception>
-
 #include <unistd.h>
 
 namespace {

@@ -1,9 +1,7 @@
 // The store control: the value encodings, the four storage types with their opening and closing,
 // the setters, custom colours, and failures that reach the caller.
-#include <Qor.VCL.StoreCtrls.h>
-
-#include <Qor.System.Tools.h>
-
+#include "Qor.System.Tools.h"
+#include "Qor.VCL.StoreCtrls.h"
 #include "QorTestSupport.h"
 #include "RegionalScope.h"
 #include "StorageTestSupport.h"

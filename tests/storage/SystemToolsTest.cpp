@@ -1,7 +1,6 @@
 // Path macros, special folders and the "%USER%" replacement.
-#include <Qor.Platform.Exceptions.h>
-#include <Qor.System.Tools.h>
-
+#include "Qor.Platform.Exceptions.h"
+#include "Qor.System.Tools.h"
 #include "QorTestSupport.h"
 #include "StorageTestSupport.h"
 

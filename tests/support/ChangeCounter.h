@@ -2,7 +2,7 @@
 // registers with the float formatter.
 #pragma once
 
-#include <Qor.Classes.h>
+#include "Qor.Classes.h"
 
 class ChangeCounter : public TQorBaseClass {
 public:

@@ -2,9 +2,9 @@
 // of cases, and exceptions checked together with their messages.
 #pragma once
 
-#include <QString>
-
 #include <gtest/gtest.h>
+
+#include <QString>
 
 #include <cctype>
 #include <functional>

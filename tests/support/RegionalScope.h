@@ -2,7 +2,7 @@
 // that nothing depends on the machine's locale.
 #pragma once
 
-#include <Qor.Platform.FormatSettings.h>
+#include "Qor.Platform.FormatSettings.h"
 
 class RegionalSettingsScope {
 public:
