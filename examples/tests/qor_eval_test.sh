@@ -104,6 +104,17 @@ row "error square root of a negative number" 1 "2" \
 row "error the first one stands" 1 "" "qor-eval: expression 1: Division by Zero" "" "1/0*2"
 row "error control character escape" 1 "" \
     "qor-eval: expression 1: control character U+001B in the expression" "" $'\e[A7'
+# A NUL byte cannot pass through a shell variable: this row feeds the program itself. The line
+# that holds one is reported and the next line still evaluated.
+Got=0
+printf '4\0+1\n2+3\n' | timeout 60 "$PROGRAM" >"$WORK/out" 2>"$WORK/err" || Got=$?
+if [ "$Got" == 1 ] && [ "$(cat "$WORK/out")" == 5 ] &&
+    [ "$(cat "$WORK/err")" == "qor-eval: line 1: control character U+0000 in the expression" ]; then
+    echo "ok   error NUL byte in a line"
+else
+    FAILED=1
+    echo "FAIL error NUL byte in a line: exit code $Got, stdout $(cat "$WORK/out"), stderr $(cat "$WORK/err")"
+fi
 row "tab is a blank" 0 "7" "" "" $'3\t+4'
 
 # Right answers: keywords are one key each, a unary minus negates what follows, and every digit
