@@ -19,6 +19,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
+#include <optional>
 #include <unistd.h>
 
 namespace {
@@ -60,10 +61,10 @@ public:
 };
 
 // The first control character of an expression other than a tab (a blank to the engine) and
-// the line's own end, or 0. The engine would skip it as a blank; a line holding one (a NUL
-// from a binary file, an escape sequence) is more likely not meant as the expression it reads
-// as, so it is reported rather than evaluated.
-char16_t ControlCharacter(const QString& Expression)
+// the line's own end, if any; a NUL is one too. The engine would skip it as a blank; a line holding
+// one (a NUL from a binary file, an escape sequence) is more likely not meant as the expression it
+// reads as, so it is reported rather than evaluated.
+std::optional<char16_t> ControlCharacter(const QString& Expression)
 {
     qsizetype End = Expression.size();
     if (End > 0 && Expression[End - 1] == u'\n')
@@ -75,7 +76,7 @@ char16_t ControlCharacter(const QString& Expression)
         if (C.category() == QChar::Other_Control && C != u'\t')
             return C.unicode();
     }
-    return 0;
+    return std::nullopt;
 }
 
 // Writes Text and a line end to standard output through the C library's buffer, which is flushed
@@ -96,9 +97,9 @@ void WriteLine(const QString& Text)
 // Evaluates one expression and prints its result, or reports its error under the name Where.
 bool Evaluate(TQorCalcEngine& Engine, const QString& Expression, const QString& Where)
 {
-    if (const char16_t C = ControlCharacter(Expression); C != 0) {
+    if (const auto C = ControlCharacter(Expression)) {
         std::fprintf(stderr, "qor-eval: %s: control character U+%04X in the expression\n",
-                     qPrintable(Where), static_cast<unsigned>(C));
+                     qPrintable(Where), static_cast<unsigned>(*C));
         return false;
     }
     if (Expression.trimmed().isEmpty()) {
